@@ -1,0 +1,203 @@
+#include "HostOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace host {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+struct Flag {
+    bool takesValue;
+    bool valueOptional;
+    std::function<std::string(HostOptions&, const std::string&)> apply;  // returns an error
+};
+
+std::string NeedPositive(const char* name, const std::string& value, long& out) {
+    if (!ParseNumber(value, out) || out <= 0) {
+        return std::string(name) + " needs a whole number above 0, not '" + value + "'";
+    }
+    return {};
+}
+
+std::string NeedPath(const char* name, const std::string& value, std::string& out) {
+    if (value.empty())
+        return std::string(name) + " needs a path";
+    out = value;
+    return {};
+}
+
+const std::map<std::string, Flag, std::less<>>& Flags() {
+    static const std::map<std::string, Flag, std::less<>> flags{
+        {"--headless",
+         {false, false,
+          [](HostOptions& o, const std::string&) {
+              o.headless = true;
+              return std::string();
+          }}},
+        {"--frames",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              long n = 0;
+              auto error = NeedPositive("--frames", v, n);
+              if (error.empty())
+                  o.frames = n;
+              return error;
+          }}},
+        {"--seconds",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              double s = 0;
+              if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0) {
+                  return "--seconds needs a number of seconds above 0, not '" + v + "'";
+              }
+              o.seconds = s;
+              return std::string();
+          }}},
+        {"--screenshot",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              if (v.size() < 5 || v.substr(v.size() - 4) != ".png") {
+                  return "--screenshot needs a file name ending in .png, not '" + v + "'";
+              }
+              o.screenshot = v;
+              return std::string();
+          }}},
+        {"--data-dir",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              return NeedPath("--data-dir", v, o.dataDir);
+          }}},
+        {"--clear-save",
+         {false, false,
+          [](HostOptions& o, const std::string&) {
+              o.clearSave = true;
+              return std::string();
+          }}},
+        {"--seed",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              uint64_t seed = 0;
+              if (!ParseNumber(v, seed))
+                  return "--seed needs a whole number, not '" + v + "'";
+              o.seed = seed;
+              return std::string();
+          }}},
+        {"--scene",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              if (v != "loading" && v != "main" && v != "game") {
+                  return "--scene is one of loading, main, game; not '" + v + "'";
+              }
+              o.scene = v;
+              return std::string();
+          }}},
+        {"--autoplay",
+         {true, true,
+          [](HostOptions& o, const std::string& v) {
+              long runs = 1;
+              if (!v.empty()) {
+                  auto error = NeedPositive("--autoplay", v, runs);
+                  if (!error.empty())
+                      return error;
+              }
+              o.autoplay = static_cast<int>(runs);
+              return std::string();
+          }}},
+        {"--script",
+         {true, false,
+          [](HostOptions& o, const std::string& v) { return NeedPath("--script", v, o.script); }}},
+        {"--check-tables",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              return NeedPath("--check-tables", v, o.checkTables);
+          }}},
+        {"--gallery",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              return NeedPath("--gallery", v, o.gallery);
+          }}},
+        {"--ads-config",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              return NeedPath("--ads-config", v, o.adsConfig);
+          }}},
+        {"--help",
+         {false, false,
+          [](HostOptions& o, const std::string&) {
+              o.help = true;
+              return std::string();
+          }}},
+    };
+    return flags;
+}
+
+}  // namespace
+
+ParseResult ParseHostOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const size_t eq = arg.find('=');
+        const std::string name = arg.substr(0, eq);
+        auto it = Flags().find(name);
+        if (it == Flags().end()) {
+            result.error = "unknown option '" + arg + "' (see --help)";
+            return result;
+        }
+        const Flag& flag = it->second;
+        std::string value;
+        if (eq != std::string::npos) {
+            if (!flag.takesValue) {
+                result.error = name + " takes no value";
+                return result;
+            }
+            value = arg.substr(eq + 1);
+        } else if (flag.takesValue && !flag.valueOptional) {
+            if (i + 1 >= args.size()) {
+                result.error = name + " needs a value";
+                return result;
+            }
+            value = args[++i];
+        }
+        result.error = flag.apply(result.options, value);
+        if (!result.error.empty())
+            return result;
+    }
+    return result;
+}
+
+std::string HostUsage() {
+    return R"(Usage: tezmo [options]
+
+Tezmo, a puzzle-battle game. Without options it opens a portrait window.
+
+  --headless            no window and no audio device; a fixed 1/60 s frame, as fast as
+                        the CPU allows
+  --frames N            stop after N frames
+  --seconds S           stop after S seconds of frames at the fixed delta
+  --screenshot F.png    write the last frame to F.png
+  --data-dir DIR        keep the save, settings and log in DIR
+                        (default: $XDG_DATA_HOME/tezmo, or ~/.local/share/tezmo)
+  --clear-save          delete every stored preference at start-up
+  --seed N              seed the random source (default: random)
+  --scene NAME          start straight in a scene: loading, main or game
+  --autoplay[=RUNS]     let a bot play RUNS whole runs and print one JSON line per run
+  --script FILE         run a scripted session, one step a line
+  --check-tables DIR    check the six design tables in DIR and exit
+  --gallery F.png       draw every texture and template on one sheet
+  --ads-config FILE     the simulated ad networks' settings (faults to inject)
+  --help                show this text
+)";
+}
+
+}  // namespace host

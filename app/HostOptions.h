@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// The desktop host's command line. The phone game has none; these are for people and tests.
+struct HostOptions {
+    bool headless = false;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::string screenshot;
+    std::string dataDir;
+    bool clearSave = false;
+    std::optional<uint64_t> seed;
+    std::string scene;
+    std::optional<int> autoplay;
+    std::string script;
+    std::string checkTables;
+    std::string gallery;
+    std::string adsConfig;
+    bool help = false;
+};
+
+struct ParseResult {
+    HostOptions options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseHostOptions(const std::vector<std::string>& args);
+std::string HostUsage();
+
+}  // namespace host

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/backend/BackendOptions.h"
+#include "engine/backend/InputEvent.h"
+#include "engine/backend/PlatformEvents.h"
+#include "engine/backend/PointerTracker.h"
+#include "engine/backend/RenderDevice.h"
+#include "engine/backend/TextRasterizer.h"
+
+namespace engine {
+
+// The platform the game runs on: a window (SDL accelerated renderer, input, audio device) or
+// headless (offscreen software renderer, no input but injected events, no audio device). The
+// game cannot tell which, except through IsHeadless.
+class Backend {
+public:
+    virtual ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    RenderDevice& Device() { return *_device; }
+    const RenderDevice& Device() const { return *_device; }
+    TextRasterizer& Text() { return *_text; }
+
+    // Once per frame: gathers what the platform reported since the last call, then the
+    // injected events, in the order they were injected.
+    const PlatformEvents& PollEvents();
+    // The result of the last PollEvents.
+    const PlatformEvents& Events() const { return _tracker.Events(); }
+    // Queues an event for the next PollEvents (tests, scripted input, headless runs).
+    void Inject(const InputEvent& event);
+
+    virtual bool IsHeadless() const = 0;
+    // Whether audio should open a real device; headless runs use SDL's dummy audio driver.
+    bool HasAudioDevice() const { return !IsHeadless(); }
+    // Seconds on the real (performance-counter) clock since the backend started.
+    double Now() const;
+
+protected:
+    Backend();
+    // Takes the device and starts text on it. Called once by the concrete backend.
+    void Attach(std::unique_ptr<RenderDevice> device);
+    // Ends text and the device; concrete backends call it before tearing down what the
+    // device draws into.
+    void Detach();
+    virtual void CollectPlatformEvents(std::vector<InputEvent>& out) = 0;
+
+private:
+    std::unique_ptr<RenderDevice> _device;
+    std::unique_ptr<TextRasterizer> _text;
+    PointerTracker _tracker;
+    std::vector<InputEvent> _injected;
+    std::vector<InputEvent> _scratch;
+    uint64_t _startCounter;
+};
+
+// The backend `options` ask for; null when it cannot start (logged), e.g. a window without a
+// display or a size that is not positive.
+std::unique_ptr<Backend> CreateBackend(const BackendOptions& options);
+
+}  // namespace engine

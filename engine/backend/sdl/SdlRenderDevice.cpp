@@ -1,0 +1,231 @@
+#include "engine/backend/sdl/SdlRenderDevice.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+#include "engine/backend/sdl/SdlTexture.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+// The largest side a rasterised SVG may get; beyond it the scale is a mistake.
+constexpr int kMaxRasterSide = 8192;
+
+SDL_BlendMode ToSdl(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Rect ToSdlRect(const RectF& r) {
+    const int x = static_cast<int>(std::lround(r.x));
+    const int y = static_cast<int>(std::lround(r.y));
+    return {x, y, static_cast<int>(std::lround(r.x + r.w)) - x,
+            static_cast<int>(std::lround(r.y + r.h)) - y};
+}
+
+bool IsSvg(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) {
+        return static_cast<char>(std::tolower(c));
+    });
+    return ext == ".svg";
+}
+
+// Rasterises an SVG at `scale` pixels per unit of its own size.
+SDL_Surface* LoadSvg(const std::filesystem::path& file, float scale) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return nullptr;
+    SDL_Surface* native = IMG_LoadSVG_RW(rw);
+    if (!native || scale == 1.0f) {
+        SDL_RWclose(rw);
+        return native;
+    }
+    const int w = static_cast<int>(std::lround(native->w * scale));
+    const int h = static_cast<int>(std::lround(native->h * scale));
+    SDL_FreeSurface(native);
+    if (w < 1 || h < 1 || w > kMaxRasterSide || h > kMaxRasterSide) {
+        SDL_RWclose(rw);
+        SDL_SetError("raster size %d x %d out of range", w, h);
+        return nullptr;
+    }
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
+    SDL_Surface* sized = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return sized;
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* ownedTarget)
+    : _renderer(renderer),
+      _ownedTarget(ownedTarget),
+      _alive(renderer, [](const SDL_Renderer*) {}) {}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    ClearTextureCache();
+    _alive.reset();
+    SDL_DestroyRenderer(_renderer);
+    if (_ownedTarget) SDL_FreeSurface(_ownedTarget);
+}
+
+SDL_Point SdlRenderDevice::OutputSize() const {
+    SDL_Point size{0, 0};
+    if (SDL_GetRendererOutputSize(_renderer, &size.x, &size.y) != 0) return {0, 0};
+    return size;
+}
+
+int SdlRenderDevice::OutputWidth() const { return OutputSize().x; }
+int SdlRenderDevice::OutputHeight() const { return OutputSize().y; }
+
+std::shared_ptr<Texture> SdlRenderDevice::LoadTextureFile(const std::filesystem::path& file,
+                                                          float rasterScale) {
+    const bool svg = IsSvg(file);
+    SDL_Surface* surface = svg ? LoadSvg(file, rasterScale) : IMG_Load(file.c_str());
+    if (!surface) {
+        Log::Error("texture: cannot load {}: {}", file.string(), SDL_GetError());
+        return nullptr;
+    }
+    auto texture = FromSurface(surface, svg ? rasterScale : 1.0f, file);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::FromSurface(SDL_Surface* surface, float scale,
+                                                      const std::filesystem::path& file) {
+    SDL_Texture* native = SDL_CreateTextureFromSurface(_renderer, surface);
+    if (!native) {
+        Log::Error("texture: cannot upload {}: {}", file.string(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    return std::make_shared<SdlTexture>(native, surface->w, surface->h, scale, _alive);
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(int width, int height,
+                                                        std::span<const uint8_t> rgba) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        Log::Error("texture: {} bytes do not make a {} x {} RGBA image", rgba.size(), width,
+                   height);
+        return nullptr;
+    }
+    SDL_Texture* native = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!native || SDL_UpdateTexture(native, nullptr, rgba.data(), width * 4) != 0) {
+        Log::Error("texture: cannot create a {} x {} texture: {}", width, height, SDL_GetError());
+        if (native) SDL_DestroyTexture(native);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    return std::make_shared<SdlTexture>(native, width, height, 1.0f, _alive);
+}
+
+SDL_Texture* SdlRenderDevice::NativeOf(const Texture& texture) const {
+    const auto* sdlTexture = dynamic_cast<const SdlTexture*>(&texture);
+    if (!sdlTexture || !sdlTexture->BelongsTo(_renderer)) {
+        Log::Error("render: a texture of another device was drawn; skipped");
+        return nullptr;
+    }
+    return sdlTexture->Native();
+}
+
+void SdlRenderDevice::Clear(Color color) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(_renderer);
+}
+
+void SdlRenderDevice::Draw(const Texture& texture, const RectF& src, const RectF& dst,
+                           const DrawOptions& options) {
+    if (dst.Empty() || src.Empty() || options.tint.a == 0) return;
+    SDL_Texture* native = NativeOf(texture);
+    if (!native) return;
+    SDL_SetTextureColorMod(native, options.tint.r, options.tint.g, options.tint.b);
+    SDL_SetTextureAlphaMod(native, options.tint.a);
+    SDL_SetTextureBlendMode(native, ToSdl(options.blend));
+    const SDL_Rect source = ToSdlRect(src);
+    const SDL_FRect target{dst.x, dst.y, dst.w, dst.h};
+    const SDL_FPoint centre{dst.w * options.pivot.x, dst.h * options.pivot.y};
+    const int flip = (options.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                     (options.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(_renderer, native, &source, &target, options.angleDegrees, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                                    std::span<const int> indices, BlendMode blend) {
+    if (vertices.empty() || indices.size() < 3) return;
+    const bool inRange = std::all_of(indices.begin(), indices.end(), [&](int i) {
+        return i >= 0 && static_cast<size_t>(i) < vertices.size();
+    });
+    if (!inRange || indices.size() % 3 != 0) {
+        Log::Error("render: triangle indices do not fit {} vertices", vertices.size());
+        return;
+    }
+    SDL_Texture* native = texture ? NativeOf(*texture) : nullptr;
+    if (texture && !native) return;
+    if (native) {
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+        SDL_SetTextureBlendMode(native, ToSdl(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, ToSdl(blend));
+    }
+    _vertexScratch.resize(vertices.size());
+    std::transform(vertices.begin(), vertices.end(), _vertexScratch.begin(), [](const Vertex& v) {
+        return SDL_Vertex{{v.position.x, v.position.y},
+                          {v.color.r, v.color.g, v.color.b, v.color.a},
+                          {v.uv.x, v.uv.y}};
+    });
+    SDL_RenderGeometry(_renderer, native, _vertexScratch.data(),
+                       static_cast<int>(_vertexScratch.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlRenderDevice::FillRect(const RectF& rect, Color color, BlendMode blend) {
+    if (rect.Empty() || color.a == 0) return;
+    SDL_SetRenderDrawBlendMode(_renderer, ToSdl(blend));
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    const SDL_FRect target{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(_renderer, &target);
+}
+
+void SdlRenderDevice::SetClip(std::optional<RectF> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    SDL_Rect rect = ToSdlRect(*clip);
+    // An empty clip hides everything; SDL renderers differ on empty rectangles, so clip to a
+    // pixel outside the output instead.
+    if (rect.w <= 0 || rect.h <= 0) rect = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+void SdlRenderDevice::Present() {
+    SDL_RenderPresent(_renderer);
+    CountPresentedFrame();
+}
+
+std::optional<RgbaImage> SdlRenderDevice::ReadPixels() {
+    const SDL_Point size = OutputSize();
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    RgbaImage image{size.x, size.y, {}};
+    image.pixels.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                             size.x * 4) != 0) {
+        Log::Error("render: cannot read the frame back: {}", SDL_GetError());
+        return std::nullopt;
+    }
+    return image;
+}
+
+}  // namespace engine

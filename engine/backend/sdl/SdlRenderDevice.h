@@ -1,0 +1,53 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/backend/RenderDevice.h"
+
+namespace engine {
+
+// The RenderDevice over an SDL_Renderer: the drawing code both backends share. The window
+// backend hands it the window's renderer; the offscreen backend a software renderer and the
+// surface it draws into, which is freed after the renderer.
+class SdlRenderDevice final : public RenderDevice {
+public:
+    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* ownedTarget = nullptr);
+    ~SdlRenderDevice() override;
+
+    int OutputWidth() const override;
+    int OutputHeight() const override;
+    using RenderDevice::CreateTexture;
+    std::shared_ptr<Texture> CreateTexture(int width, int height,
+                                           std::span<const uint8_t> rgba) override;
+    void Clear(Color color) override;
+    using RenderDevice::Draw;
+    void Draw(const Texture& texture, const RectF& src, const RectF& dst,
+              const DrawOptions& options) override;
+    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices, BlendMode blend) override;
+    void FillRect(const RectF& rect, Color color, BlendMode blend) override;
+    void SetClip(std::optional<RectF> clip) override;
+    void Present() override;
+    std::optional<RgbaImage> ReadPixels() override;
+
+protected:
+    std::shared_ptr<Texture> LoadTextureFile(const std::filesystem::path& file,
+                                             float rasterScale) override;
+
+private:
+    std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, float scale,
+                                         const std::filesystem::path& file);
+    SDL_Texture* NativeOf(const Texture& texture) const;
+    SDL_Point OutputSize() const;
+
+    SDL_Renderer* _renderer;
+    SDL_Surface* _ownedTarget;
+    // Textures watch this to know whether the renderer (and so their native texture) lives.
+    std::shared_ptr<const SDL_Renderer> _alive;
+    std::vector<SDL_Vertex> _vertexScratch;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/backend/sdl/SdlTexture.h"
+
+#include <utility>
+
+namespace engine {
+
+SdlTexture::SdlTexture(SDL_Texture* native, int width, int height, float scale,
+                       std::weak_ptr<const SDL_Renderer> owner)
+    : Texture(width, height, scale), _native(native), _owner(std::move(owner)) {}
+
+SdlTexture::~SdlTexture() {
+    if (!_owner.expired()) SDL_DestroyTexture(_native);
+}
+
+bool SdlTexture::BelongsTo(const SDL_Renderer* renderer) const {
+    const auto owner = _owner.lock();
+    return owner && owner.get() == renderer;
+}
+
+}  // namespace engine

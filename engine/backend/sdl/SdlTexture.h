@@ -1,0 +1,27 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/backend/Texture.h"
+
+namespace engine {
+
+// A Texture held by an SDL_Renderer. The renderer's liveness token tells whether the native
+// texture still exists: SDL frees every texture of a renderer when the renderer goes.
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(SDL_Texture* native, int width, int height, float scale,
+               std::weak_ptr<const SDL_Renderer> owner);
+    ~SdlTexture() override;
+
+    SDL_Texture* Native() const { return _native; }
+    bool BelongsTo(const SDL_Renderer* renderer) const;
+
+private:
+    SDL_Texture* _native;
+    std::weak_ptr<const SDL_Renderer> _owner;
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/backend/sdl/SdlWindowBackend.h"
+
+#include "engine/backend/sdl/SdlRenderDevice.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+constexpr int kMinWidth = 180;
+constexpr int kMinHeight = 320;
+
+SDL_Renderer* MakeRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer) return renderer;
+    Log::Warning("window: no accelerated renderer ({}), drawing in software", SDL_GetError());
+    return SDL_CreateRenderer(window, -1, 0);
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> SdlWindowBackend::Create(const BackendOptions& options) {
+    std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend());
+    if (!backend->Open(options)) return nullptr;
+    return backend;
+}
+
+bool SdlWindowBackend::Open(const BackendOptions& options) {
+    // A headless backend made earlier in this process may have forced the dummy drivers.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+        Log::Error("window: SDL video did not start: {}", SDL_GetError());
+        return false;
+    }
+    _videoStarted = true;
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                               SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        Log::Error("window: cannot open a window: {}", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(_window, kMinWidth, kMinHeight);
+    SDL_Renderer* renderer = MakeRenderer(_window);
+    if (!renderer) {
+        Log::Error("window: no renderer at all: {}", SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Log::Info("window: {} x {} with the {} renderer", options.width, options.height,
+              info.name ? info.name : "unknown");
+    Attach(std::make_unique<SdlRenderDevice>(renderer));
+    return true;
+}
+
+SdlWindowBackend::~SdlWindowBackend() {
+    Detach();
+    if (_window) SDL_DestroyWindow(_window);
+    if (_videoStarted) SDL_QuitSubSystem(kSubsystems);
+}
+
+void SdlWindowBackend::CollectPlatformEvents(std::vector<InputEvent>& out) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (auto translated = Translate(event)) out.push_back(*translated);
+    }
+}
+
+Vector2 SdlWindowBackend::MouseToOutput(int x, int y) const {
+    int windowW = 0;
+    int windowH = 0;
+    SDL_GetWindowSize(_window, &windowW, &windowH);
+    if (windowW <= 0 || windowH <= 0) return {static_cast<float>(x), static_cast<float>(y)};
+    // High-DPI windows have more output pixels than window coordinates.
+    const float sx = static_cast<float>(Device().OutputWidth()) / static_cast<float>(windowW);
+    const float sy = static_cast<float>(Device().OutputHeight()) / static_cast<float>(windowH);
+    return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+}
+
+std::optional<InputEvent> SdlWindowBackend::Translate(const SDL_Event& event) {
+    using Type = InputEvent::Type;
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            return InputEvent{Type::Quit, {}};
+        case SDL_APP_WILLENTERBACKGROUND:
+            return InputEvent{Type::Paused, {}};
+        case SDL_APP_DIDENTERFOREGROUND:
+            return InputEvent{Type::Resumed, {}};
+        case SDL_WINDOWEVENT:
+            return TranslateWindowEvent(event.window);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as fingers; SDL's mouse copies of them would count twice.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
+                return std::nullopt;
+            }
+            return InputEvent{event.type == SDL_MOUSEBUTTONDOWN ? Type::PointerDown : Type::PointerUp,
+                              MouseToOutput(event.button.x, event.button.y)};
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            return InputEvent{Type::PointerMove, MouseToOutput(event.motion.x, event.motion.y)};
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            return TranslateFinger(event.tfinger);
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<InputEvent> SdlWindowBackend::TranslateWindowEvent(
+    const SDL_WindowEvent& event) const {
+    using Type = InputEvent::Type;
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return InputEvent{Type::Resized, {}};
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return InputEvent{Type::Paused, {}};
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            return InputEvent{Type::Resumed, {}};
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<InputEvent> SdlWindowBackend::TranslateFinger(const SDL_TouchFingerEvent& event) {
+    using Type = InputEvent::Type;
+    // Only the first finger down is the pointer, until it lifts.
+    if (event.type == SDL_FINGERDOWN && !_primaryFinger) _primaryFinger = event.fingerId;
+    if (!_primaryFinger || *_primaryFinger != event.fingerId) return std::nullopt;
+    const Vector2 position{event.x * static_cast<float>(Device().OutputWidth()),
+                           event.y * static_cast<float>(Device().OutputHeight())};
+    if (event.type == SDL_FINGERDOWN) return InputEvent{Type::PointerDown, position};
+    if (event.type == SDL_FINGERMOTION) return InputEvent{Type::PointerMove, position};
+    _primaryFinger.reset();
+    return InputEvent{Type::PointerUp, position};
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+
+namespace engine {
+
+// A resizable portrait window with an accelerated, vsynced renderer (software when the GPU
+// path is missing). Mouse and the first finger become the one primary pointer.
+class SdlWindowBackend final : public Backend {
+public:
+    static std::unique_ptr<Backend> Create(const BackendOptions& options);
+    ~SdlWindowBackend() override;
+
+    bool IsHeadless() const override { return false; }
+
+protected:
+    void CollectPlatformEvents(std::vector<InputEvent>& out) override;
+
+private:
+    SdlWindowBackend() = default;
+    bool Open(const BackendOptions& options);
+    std::optional<InputEvent> Translate(const SDL_Event& event);
+    std::optional<InputEvent> TranslateWindowEvent(const SDL_WindowEvent& event) const;
+    std::optional<InputEvent> TranslateFinger(const SDL_TouchFingerEvent& event);
+    Vector2 MouseToOutput(int x, int y) const;
+
+    SDL_Window* _window = nullptr;
+    bool _videoStarted = false;
+    std::optional<SDL_FingerID> _primaryFinger;
+};
+
+}  // namespace engine

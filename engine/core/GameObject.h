@@ -1,0 +1,170 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+// A node of the scene graph: a name, a transform, children and components.
+// The World owns every GameObject; game code refers to them through Ref<GameObject>.
+class GameObject : public Object {
+public:
+    // Makes a new active object under `parent` (or at the scene root).
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+
+    // Destroys `object` at the end of the frame (or the component alone).
+    static void Destroy(GameObject* object);
+    static void Destroy(Component* component);
+    // Destroys at once; for the few places that cannot wait for the frame's end.
+    static void DestroyImmediate(GameObject* object);
+    static void DestroyImmediate(Component* component);
+
+    // The first active object with this name in the loaded scenes, or null.
+    static GameObject* Find(std::string_view name);
+
+    ~GameObject() override;
+
+    const std::string& name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    Transform& transform() { return _transform; }
+    const Transform& transform() const { return _transform; }
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    // Persistent objects survive scene loads. Only a root object can be persistent;
+    // marking a child marks its root.
+    void MarkPersistent();
+    bool IsPersistent() const;
+
+    GameObject* parent() const { return _parent; }
+    GameObject* root();
+    // Moves this object under `parent` (null: the scene root). With `keepWorld` the world
+    // placement stays as it was; otherwise the local placement is kept.
+    void SetParent(GameObject* parent, bool keepWorld = true);
+    size_t childCount() const { return _children.size(); }
+    GameObject* child(size_t index) const;
+    // The direct child with this name, or null.
+    GameObject* FindChild(std::string_view name) const;
+    // A path of child names separated by '/', like "root/AttackEn".
+    GameObject* FindPath(std::string_view path) const;
+    size_t GetSiblingIndex() const;
+    void SetSiblingIndex(size_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    // Adds a component: Awake and OnEnable run before this returns (unless a template
+    // is being built, in which case they run once the whole tree exists).
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    Component* AddComponent(std::unique_ptr<Component> component);
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+    // The template node this object was built from, if any (for Templates::Clone).
+    struct TemplateSource {
+        std::shared_ptr<const nlohmann::json> document;
+        const nlohmann::json* node = nullptr;
+    };
+    const TemplateSource& templateSource() const { return _templateSource; }
+    void SetTemplateSource(TemplateSource source) { _templateSource = std::move(source); }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
+
+private:
+    friend class World;
+    friend class Component;
+
+    explicit GameObject(std::string name);
+
+    void NotifyActivation(bool wasActive);
+    void BeginDestroy();
+
+    std::string _name;
+    Transform _transform{*this};
+    bool _activeSelf = true;
+    bool _destroyScheduled = false;
+    GameObject* _parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    TemplateSource _templateSource;
+};
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+    return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& c : _components) {
+        if (!c->IsAlive())
+            continue;
+        if (auto* t = dynamic_cast<T*>(c.get()))
+            return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy())
+        return nullptr;
+    if (T* own = GetComponent<T>())
+        return own;
+    for (const auto& child : _children) {
+        if (T* found = child->GetComponentInChildren<T>(includeInactive))
+            return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    if (!includeInactive && !activeInHierarchy())
+        return found;
+    for (const auto& c : _components) {
+        if (!c->IsAlive())
+            continue;
+        if (auto* t = dynamic_cast<T*>(c.get()))
+            found.push_back(t);
+    }
+    for (const auto& child : _children) {
+        auto more = child->GetComponentsInChildren<T>(includeInactive);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* node = this; node; node = node->_parent) {
+        if (T* found = node->GetComponent<T>())
+            return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+// Placement of a GameObject relative to its parent. Rotation is kept as Euler angles in
+// degrees (read back normalised to [0, 360)).
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : _owner(owner) {}
+
+    GameObject& gameObject() const { return _owner; }
+    Transform* parent() const;
+
+    Vector3 localPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    Vector3 localEulerAngles() const;
+    void SetLocalEulerAngles(Vector3 degrees) { _localEuler = degrees; }
+    Quaternion localRotation() const { return Quaternion::Euler(_localEuler); }
+    Vector3 localScale() const { return _localScale; }
+    void SetLocalScale(Vector3 s) { _localScale = s; }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Quaternion rotation() const;
+    Vector3 lossyScale() const;
+
+    // The object's up and right directions in world space.
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+private:
+    GameObject& _owner;
+    Vector3 _localPosition;
+    Vector3 _localEuler;
+    Vector3 _localScale = Vector3::one();
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+// Owns every GameObject: the roots of the loaded scene, the persistent roots that
+// survive scene loads, and the objects waiting to be freed. Runs the components' hooks
+// in the frame order the engine gives it.
+class World {
+public:
+    static World& Instance();
+
+    World() = default;
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The first component of type T on an active object of the loaded scenes, or null.
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    GameObject* Find(std::string_view name) const;
+
+    // Frame steps (the engine calls these in order).
+    void StartPending();
+    void UpdateAll();
+    void FlushDestroyed();
+
+    // Tells every live component that the host paused (or resumed) or is quitting.
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
+
+    // Destroys every object that is not persistent, at once (a scene load activating).
+    void DestroySceneObjects();
+    // Destroys everything, persistent objects included (shutdown and tests).
+    void DestroyAll();
+
+    // Template building defers Awake/OnEnable until the whole tree exists.
+    void BeginBuild() { ++_buildDepth; }
+    void EndBuild();
+
+    size_t LiveObjectCount() const { return _liveObjects; }
+    std::vector<GameObject*> Roots() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    GameObject* AddRoot(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> TakeRoot(GameObject* object);
+    void MovePersistent(GameObject* root);
+    void Register(Component* component);
+    void Unregister(Component* component);
+    void ScheduleDestroy(Object* target);
+    void Bury(std::unique_ptr<GameObject> object) { _graveyard.push_back(std::move(object)); }
+    void BuryComponent(std::unique_ptr<Component> c) {
+        _componentGraveyard.push_back(std::move(c));
+    }
+    void AwakeAndEnable(Component* component);
+    static void Call(Component* component, void (Component::*hook)(), const char* what);
+
+    std::vector<std::unique_ptr<GameObject>> _sceneRoots;
+    std::vector<std::unique_ptr<GameObject>> _persistentRoots;
+    std::vector<Component*> _components;  // creation order; null where destroyed
+    std::vector<Ref<Component>> _startQueue;
+    std::vector<Component*> _pendingAwake;
+    std::vector<Object*> _destroyQueue;
+    std::vector<std::weak_ptr<const void>> _destroyTokens;
+    std::vector<std::unique_ptr<GameObject>> _graveyard;
+    std::vector<std::unique_ptr<Component>> _componentGraveyard;
+    int _buildDepth = 0;
+    size_t _liveObjects = 0;
+    bool _componentsDirty = false;
+};
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (Component* c : _components) {
+        if (!c || !c->IsAlive())
+            continue;
+        auto* t = dynamic_cast<T*>(c);
+        if (!t)
+            continue;
+        if (includeInactive || c->isActiveAndEnabled())
+            return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    for (Component* c : _components) {
+        if (!c || !c->IsAlive())
+            continue;
+        auto* t = dynamic_cast<T*>(c);
+        if (t && (includeInactive || c->isActiveAndEnabled()))
+            found.push_back(t);
+    }
+    return found;
+}
+
+}  // namespace engine

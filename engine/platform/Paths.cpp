@@ -1,0 +1,65 @@
+#include "engine/platform/Paths.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+std::filesystem::path DefaultDataDirectory() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "tezmo";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "tezmo";
+    }
+    return std::filesystem::temp_directory_path() / "tezmo";
+}
+
+std::filesystem::path& ResourceRootSlot() {
+    static std::filesystem::path root = TEZMO_RESOURCE_DIR;
+    return root;
+}
+
+std::filesystem::path& DataDirectorySlot() {
+    static std::filesystem::path dir = DefaultDataDirectory();
+    return dir;
+}
+
+}  // namespace
+
+const std::filesystem::path& Paths::ResourceRoot() {
+    return ResourceRootSlot();
+}
+void Paths::SetResourceRoot(std::filesystem::path root) {
+    ResourceRootSlot() = std::move(root);
+}
+const std::filesystem::path& Paths::DataDirectory() {
+    return DataDirectorySlot();
+}
+void Paths::SetDataDirectory(std::filesystem::path dir) {
+    DataDirectorySlot() = std::move(dir);
+}
+
+std::optional<std::filesystem::path> Paths::FindResource(std::string_view relative) {
+    std::filesystem::path file = ResourceRoot() / std::filesystem::path(relative);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return std::nullopt;
+    return file;
+}
+
+std::optional<std::string> Paths::ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return std::move(out).str();
+}
+
+}  // namespace engine

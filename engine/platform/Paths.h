@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Where the read-only resources and the player's data live.
+class Paths {
+public:
+    // The resources/ folder. Defaults to the one the build was configured with.
+    static const std::filesystem::path& ResourceRoot();
+    static void SetResourceRoot(std::filesystem::path root);
+
+    // The writable data directory: $XDG_DATA_HOME/tezmo (or ~/.local/share/tezmo)
+    // unless the host sets another one.
+    static const std::filesystem::path& DataDirectory();
+    static void SetDataDirectory(std::filesystem::path dir);
+
+    // The file under the resource root for `relative`, or nothing when it does not exist.
+    static std::optional<std::filesystem::path> FindResource(std::string_view relative);
+    // Reads a whole file as bytes; nothing when it cannot be read.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file);
+};
+
+}  // namespace engine

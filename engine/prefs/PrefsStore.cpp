@@ -1,0 +1,188 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include <fmt/chrono.h>
+
+#include <chrono>
+#include <climits>
+#include <ctime>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/prefs/DurableFile.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+bool IsValidText(std::string_view text) {
+    try {
+        (void)Json(std::string(text)).dump();
+        return true;
+    } catch (const Json::exception&) {
+        return false;
+    }
+}
+
+// ".broken-20250101T120000", with "-2", "-3" ... when that name is taken already.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const std::string stamp = fmt::format("{:%Y%m%dT%H%M%S}", fmt::gmtime(now));
+    std::filesystem::path aside = file;
+    aside += ".broken-" + stamp;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
+        aside = file;
+        aside += fmt::format(".broken-{}-{}", stamp, n);
+    }
+    return aside;
+}
+
+bool ReadInt(const Json& value, int& out) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(INT_MAX))
+            return false;
+        out = static_cast<int>(number);
+        return true;
+    }
+    if (!value.is_number_integer())
+        return false;
+    const auto number = value.get<std::int64_t>();
+    if (number < INT_MIN || number > INT_MAX)
+        return false;
+    out = static_cast<int>(number);
+    return true;
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore(const std::filesystem::path& directory) : _file(directory / kFileName) {
+    std::error_code ec;
+    std::filesystem::create_directories(directory, ec);
+    if (ec)
+        Log::Error("prefs: cannot create {}: {}", directory.string(), ec.message());
+    Load();
+}
+
+bool PrefsStore::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
+
+int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
+    const auto it = _values.find(key);
+    if (it == _values.end())
+        return defaultValue;
+    const int* value = std::get_if<int>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto it = _values.find(key);
+    if (it == _values.end())
+        return std::string(defaultValue);
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value ? *value : std::string(defaultValue);
+}
+
+bool PrefsStore::SetInt(std::string_view key, int value) {
+    if (Refuse(key, {}))
+        return false;
+    _values.insert_or_assign(std::string(key), value);
+    return Persist();
+}
+
+bool PrefsStore::SetString(std::string_view key, std::string_view value) {
+    if (Refuse(key, value))
+        return false;
+    _values.insert_or_assign(std::string(key), std::string(value));
+    return Persist();
+}
+
+bool PrefsStore::DeleteKey(std::string_view key) {
+    const auto it = _values.find(key);
+    if (it == _values.end())
+        return true;
+    _values.erase(it);
+    return Persist();
+}
+
+bool PrefsStore::DeleteAll() {
+    _values.clear();
+    return Persist();
+}
+
+bool PrefsStore::Refuse(std::string_view key, std::string_view value) const {
+    if (IsValidText(key) && IsValidText(value))
+        return false;
+    Log::Error("prefs: key or value of \"{}\" is not valid UTF-8; not stored",
+               IsValidText(key) ? key : std::string_view("?"));
+    return true;
+}
+
+void PrefsStore::Load() {
+    std::error_code ec;
+    if (!std::filesystem::exists(_file, ec) && !ec)
+        return;
+    const std::optional<std::string> text = Paths::ReadFile(_file);
+    std::string problem = "cannot be read";
+    if (text && Parse(*text, problem))
+        return;
+    _values.clear();
+    KeepAside(problem);
+}
+
+bool PrefsStore::Parse(const std::string& text, std::string& problem) {
+    Json document;
+    try {
+        document = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        problem = e.what();
+        return false;
+    }
+    if (!document.is_object()) {
+        problem = "not a JSON object";
+        return false;
+    }
+    for (const auto& [key, value] : document.items()) {
+        int number = 0;
+        if (value.is_string()) {
+            _values.emplace(key, value.get<std::string>());
+        } else if (ReadInt(value, number)) {
+            _values.emplace(key, number);
+        } else {
+            problem = fmt::format("the value of \"{}\" is neither a string nor an int", key);
+            return false;
+        }
+    }
+    return true;
+}
+
+void PrefsStore::KeepAside(const std::string& problem) {
+    const std::filesystem::path aside = AsideName(_file);
+    std::error_code ec;
+    std::filesystem::rename(_file, aside, ec);
+    if (ec) {
+        Log::Error("prefs: {} is broken ({}) and cannot be kept aside: {}; starting empty",
+                   _file.string(), problem, ec.message());
+        return;
+    }
+    Log::Warning("prefs: {} is broken ({}); kept aside as {}; starting empty", _file.string(),
+                 problem, aside.filename().string());
+}
+
+bool PrefsStore::Persist() {
+    Json document = Json::object();
+    for (const auto& [key, value] : _values) {
+        std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+    }
+    std::string error;
+    if (DurableFile::Replace(_file, document.dump(), error))
+        return true;
+    Log::Error("prefs: cannot save {}: {}", _file.string(), error);
+    return false;
+}
+
+}  // namespace engine

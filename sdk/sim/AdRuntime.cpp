@@ -1,0 +1,61 @@
+#include "sdk/sim/AdRuntime.h"
+
+#include <mutex>
+
+namespace sdk::sim {
+
+namespace {
+
+struct Slot {
+    std::mutex mutex;
+    std::unique_ptr<AdRuntime> runtime;
+};
+
+Slot& TheSlot() {
+    static Slot slot;
+    return slot;
+}
+
+std::shared_ptr<AdStage> MakeStage(const AdSettings& settings) {
+    auto stage = std::make_shared<AdStage>();
+    stage->SetAutoClose(settings.presentation.autoClose);
+    return stage;
+}
+
+}  // namespace
+
+AdRuntime::AdRuntime(const AdSettings& settings)
+    : _settings(settings),
+      _stage(MakeStage(settings)),
+      _tapAd(settings, _stage),
+      _mediation(settings, _stage) {}
+
+AdRuntime::~AdRuntime() = default;
+
+AdRuntime& AdRuntime::Instance() {
+    Slot& slot = TheSlot();
+    std::lock_guard lock(slot.mutex);
+    if (!slot.runtime)
+        slot.runtime = std::make_unique<AdRuntime>(AdSettings::LoadDefault());
+    return *slot.runtime;
+}
+
+AdRuntime& AdRuntime::Install(const AdSettings& settings) {
+    Slot& slot = TheSlot();
+    std::lock_guard lock(slot.mutex);
+    slot.runtime.reset();
+    slot.runtime = std::make_unique<AdRuntime>(settings);
+    return *slot.runtime;
+}
+
+AdRuntime& AdRuntime::InstallFromFile(const std::filesystem::path& file) {
+    return Install(AdSettings::LoadFile(file));
+}
+
+void AdRuntime::Shutdown() {
+    Slot& slot = TheSlot();
+    std::lock_guard lock(slot.mutex);
+    slot.runtime.reset();
+}
+
+}  // namespace sdk::sim

@@ -1,0 +1,39 @@
+#include "GameStartup.h"
+
+#include <nlohmann/json.hpp>
+
+#include "GameLoop.h"
+#include "common/DontDestroyNode.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Templates.h"
+#include "engine/platform/Log.h"
+
+namespace Tezmo {
+
+void RegisterGameComponents() {
+    auto& registry = engine::ComponentRegistry::Instance();
+    registry.Register<GameLoop>("GameLoop", [](GameLoop& c, const nlohmann::json& j, const auto&) {
+        engine::ReadField(j, "_clearSave", c._clearSave);
+    });
+    registry.Register<DontDestroyNode>("DontDestroyNode");
+}
+
+bool BuildStartupScene(const StartupOptions& options) {
+    auto& templates = engine::Templates::Instance();
+    auto document = templates.Load("Scenes/startup");
+    if (!document)
+        return false;
+    // The host's switch wins over the scene's own setting.
+    auto patched = std::make_shared<nlohmann::json>(*document);
+    for (auto& object : (*patched)["objects"]) {
+        for (auto& component : object["components"]) {
+            if (component.value("type", "") == "GameLoop")
+                component["_clearSave"] = options.clearSave;
+        }
+    }
+    for (const auto& object : (*patched)["objects"])
+        templates.Instantiate(patched, object, nullptr);
+    return true;
+}
+
+}  // namespace Tezmo

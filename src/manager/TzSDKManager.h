@@ -1,0 +1,12 @@
+#pragma once
+
+#include "manager/IGameManager.h"
+
+namespace Tezmo {
+
+class TzSDKManager : public IGameManager {
+public:
+    void RequestPermission() {}
+};
+
+}  // namespace Tezmo

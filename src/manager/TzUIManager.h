@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "manager/IGameManager.h"
+#include "third/MessageData.h"
+#include "ui/BaseUI.h"
+#include "ui/UIType.h"
+
+namespace Tezmo {
+
+// Opens, hides, finds, updates and releases the views, which live under the canvas.
+class TzUIManager : public IGameManager {
+public:
+    // Shows the view of `type` with `data`, making it (and its mediator) on first use.
+    void OpenUI(UIType type, const MessageData& data = EmptyMessageData());
+    // Hides the view of `type` if it is visible, and sends "Hide" + type name on the bus.
+    void HideUI(UIType type);
+    void HideAll();
+    // The view of that type, shown or not; null when it has not been made.
+    BaseUI* GetUI(UIType uIType) const;
+    // The shown views, in the order they were opened.
+    std::vector<BaseUI*> GetShowUIs() const;
+    // The view root: the object named "Canvas", cached.
+    engine::GameObject* GetCanvas();
+
+    void Init() override {}
+    void OnUpdate() override;
+    // Hides and destroys every view and removes their mediators.
+    void OnRelease() override;
+
+    static constexpr const char* CanvasName = "Canvas";
+
+private:
+    BaseUI* create_ui(UIType type);
+    void register_mediator(UIType type, BaseUI* view);
+    void forget(UIType type);
+    bool is_shown(const BaseUI* view) const;
+
+    std::map<UIType, engine::Ref<BaseUI>> _allUIs;
+    std::vector<engine::Ref<BaseUI>> _showUIs;
+    engine::Ref<engine::GameObject> _canvas;
+};
+
+}  // namespace Tezmo

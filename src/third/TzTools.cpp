@@ -1,0 +1,66 @@
+#include "third/TzTools.h"
+
+#include <optional>
+
+#include "engine/platform/Log.h"
+#include "third/Table/TableCell.h"
+
+namespace Tezmo {
+
+namespace {
+
+using Framework::Scripts::Table::CellStatus;
+using Framework::Scripts::Table::TableCell;
+
+std::optional<std::vector<int>> SplitIntegers(std::string_view content, char c) {
+    std::vector<int> values;
+    size_t start = 0;
+    while (true) {
+        const size_t end = content.find(c, start);
+        const std::string_view piece = content.substr(start, end - start);
+        int value = 0;
+        if (TableCell::ToWholeInt32(piece, value) != CellStatus::Ok)
+            return std::nullopt;
+        values.push_back(value);
+        if (end == std::string_view::npos)
+            return values;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+std::vector<int> TzTools::GetIntListByStr(std::string_view content, char c) {
+    std::optional<std::vector<int>> values = SplitIntegers(content, c);
+    if (!values) {
+        engine::Log::Error(
+            "TzTools.GetIntListByStr: \"{}\" is no list of integers separated by '{}'", content, c);
+        return {};
+    }
+    return std::move(*values);
+}
+
+std::vector<std::pair<int, int>> TzTools::GetPointListByStr(std::string_view content) {
+    std::vector<std::pair<int, int>> points;
+    if (content.empty())
+        return points;
+    size_t start = 0;
+    while (true) {
+        const size_t end = content.find('#', start);
+        const std::optional<std::vector<int>> pair =
+            SplitIntegers(content.substr(start, end - start), ',');
+        if (!pair || pair->size() != 2) {
+            engine::Log::Error(
+                "TzTools.GetPointListByStr: \"{}\" is no list of x,y entries "
+                "separated by '#'",
+                content);
+            return {};
+        }
+        points.emplace_back((*pair)[0], (*pair)[1]);
+        if (end == std::string_view::npos)
+            return points;
+        start = end + 1;
+    }
+}
+
+}  // namespace Tezmo

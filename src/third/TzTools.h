@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Tezmo {
+
+// Small static helpers shared across the game.
+class TzTools {
+public:
+    // The integers of `content` split on `c`, in order. A piece that is empty or no decimal
+    // integer makes the whole list malformed: that is logged and the result is empty.
+    static std::vector<int> GetIntListByStr(std::string_view content, char c);
+
+    // The entries of a point list "x,y#x,y#...", each as (first, second) in the order written.
+    // An empty text is an empty list; a malformed one is logged and gives an empty list.
+    static std::vector<std::pair<int, int>> GetPointListByStr(std::string_view content);
+};
+
+}  // namespace Tezmo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/tween/TweenHandle.h"
+#include "ui/BaseUI.h"
+
+namespace Tezmo {
+
+// The start-up screen: its bar fills over two seconds, then the game moves to the home scene.
+// The bar only marks time; nothing is loaded against it.
+class LoadingUI : public BaseUI {
+public:
+    static constexpr float FillSeconds = 2.0f;
+
+    UIType GetUIType() const override { return UIType::LoadingUI; }
+    ShowType GetShowType() const override { return ShowType::HideOther; }
+    void Show(const MessageData& data) override;
+
+    // The bar's fill amount, 0 to 1; the template starts it empty.
+    float _progress = 0.0f;
+    // The percentage label; nothing fills it.
+    engine::Ref<engine::GameObject> _perLabel;
+
+private:
+    void on_loaded();
+
+    engine::TweenHandle _fill;
+};
+
+}  // namespace Tezmo

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/platform/Log.h"
+
+namespace enginetest {
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::World;
+
+class LifetimeTest : public EngineTest {
+protected:
+    // Outlives the engine, which still tells the recorders of their destruction.
+    std::vector<std::string> journal;
+};
+
+Recorder* AddRecorder(GameObject* go, std::vector<std::string>& journal, std::string tag) {
+    // Awake and OnEnable run inside AddComponent, before the journal is attached,
+    // so build the component inactive-first when those matter.
+    auto* r = go->AddComponent<Recorder>();
+    r->journal = &journal;
+    r->tag = std::move(tag);
+    return r;
+}
+
+TEST_F(LifetimeTest, HooksRunInTheirOrderAndStartPrecedesTheFirstUpdate) {
+    GameObject* go = GameObject::Create("a");
+    AddRecorder(go, journal, "a");
+    Frame();
+    Frame();
+    go->SetActive(false);
+    go->SetActive(true);
+    GameObject::DestroyImmediate(go);
+    const std::vector<std::string> expected{"a.Start",     "a.Update",   "a.Update",
+                                            "a.OnDisable", "a.OnEnable", "a.OnDisable",
+                                            "a.OnDestroy"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(LifetimeTest, RefReadsNullAfterDestroyAtTheEndOfTheFrame) {
+    GameObject* go = GameObject::Create("a");
+    auto* r = go->AddComponent<Recorder>();
+    Ref<GameObject> object(go);
+    Ref<Recorder> component(r);
+    GameObject::Destroy(go);
+    EXPECT_TRUE(object) << "Destroy waits for the end of the frame";
+    Frame();
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(component);
+    EXPECT_TRUE(object == Ref<GameObject>(object)) << "a dead handle still equals itself";
+}
+
+TEST_F(LifetimeTest, DestroyingAParentDestroysItsChildrenAndTheirComponents) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent);
+    AddRecorder(child, journal, "child");
+    Ref<GameObject> childRef(child);
+    const size_t before = World::Instance().LiveObjectCount();
+    GameObject::DestroyImmediate(parent);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(World::Instance().LiveObjectCount(), before - 2);
+    EXPECT_EQ(journal.back(), "child.OnDestroy");
+}
+
+TEST_F(LifetimeTest, InactiveObjectsDoNotUpdateAndStartOnlyOnceActive) {
+    GameObject* go = GameObject::Create("a");
+    go->SetActive(false);
+    AddRecorder(go, journal, "a");
+    Frames(2);
+    EXPECT_TRUE(journal.empty());
+    go->SetActive(true);
+    Frame();
+    const std::vector<std::string> expected{"a.OnEnable", "a.Start", "a.Update"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(LifetimeTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    struct Thrower : engine::Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    GameObject::Create("t")->AddComponent<Thrower>();
+    AddRecorder(GameObject::Create("r"), journal, "r");
+    engine::LogCapture log;
+    Frame();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "boom"));
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "r.Update"), journal.end());
+}
+
+TEST_F(LifetimeTest, FindsByNameTypeAndPath) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", root);
+    GameObject* leaf = GameObject::Create("leaf", mid);
+    auto* r = leaf->AddComponent<Recorder>();
+    EXPECT_EQ(GameObject::Find("leaf"), leaf);
+    EXPECT_EQ(root->FindPath("mid/leaf"), leaf);
+    EXPECT_EQ(root->FindPath("mid/nothing"), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), r);
+    EXPECT_EQ(World::Instance().FindObjectOfType<Recorder>(), r);
+    mid->SetActive(false);
+    EXPECT_EQ(GameObject::Find("leaf"), nullptr) << "inactive objects are not found by name";
+    EXPECT_EQ(World::Instance().FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(World::Instance().FindObjectOfType<Recorder>(true), r);
+}
+
+TEST_F(LifetimeTest, SiblingOrderAndReparenting) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* a = GameObject::Create("a", parent);
+    GameObject* b = GameObject::Create("b", parent);
+    EXPECT_EQ(a->GetSiblingIndex(), 0u);
+    a->SetAsLastSibling();
+    EXPECT_EQ(parent->child(0), b);
+    EXPECT_EQ(parent->child(1), a);
+    parent->transform().SetLocalPosition({1, 2, 0});
+    GameObject* other = GameObject::Create("other");
+    b->transform().SetLocalPosition({1, 0, 0});
+    b->SetParent(other, true);
+    EXPECT_EQ(b->transform().position(), (engine::Vector3{2, 2, 0})) << "world placement kept";
+    a->SetParent(other, false);
+    EXPECT_EQ(a->transform().position(), (engine::Vector3{0, 0, 0})) << "local placement kept";
+}
+
+TEST_F(LifetimeTest, PersistentObjectsSurviveASceneLoad) {
+    GameObject* keep = GameObject::Create("keep");
+    GameObject* child = GameObject::Create("child", keep);
+    child->MarkPersistent();  // marks its root
+    Ref<GameObject> gone(GameObject::Create("gone"));
+    bool completed = false;
+    auto op = engine::SceneManager::Instance().LoadSceneAsync("loading");
+    op->completed = [&](engine::AsyncOperation&) { completed = true; };
+    EXPECT_TRUE(gone) << "loads never finish inside the request";
+    Frame();
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(gone);
+    EXPECT_NE(GameObject::Find("keep"), nullptr);
+    EXPECT_TRUE(keep->IsPersistent());
+}
+
+TEST_F(LifetimeTest, ASceneLoadWaitsForActivationAndAMissingSceneNeverCompletes) {
+    auto op = engine::SceneManager::Instance().LoadSceneAsync("main");
+    op->allowSceneActivation = false;
+    Frames(3);
+    EXPECT_FALSE(op->isDone());
+    op->allowSceneActivation = true;
+    Frame();
+    EXPECT_TRUE(op->isDone());
+
+    engine::LogCapture log;
+    bool completed = false;
+    auto missing = engine::SceneManager::Instance().LoadSceneAsync("no-such-scene");
+    missing->completed = [&](engine::AsyncOperation&) { completed = true; };
+    Frames(2);
+    EXPECT_FALSE(completed);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no-such-scene"));
+}
+
+TEST_F(LifetimeTest, TemplatesBuildTheTreeBeforeAwakeAndResolveNodeFields) {
+    struct Holder : engine::Component {
+        GameObject* target = nullptr;
+        bool sawTargetInAwake = false;
+        void Awake() override { sawTargetInAwake = target != nullptr; }
+    };
+    engine::ComponentRegistry::Instance().Register<Holder>(
+        "TestHolder", [](Holder& h, const nlohmann::json& j, const engine::TemplateContext& ctx) {
+            h.target = ctx.Node(j, "_target");
+        });
+    auto doc = std::make_shared<nlohmann::json>(nlohmann::json::parse(R"({
+        "name": "root", "components": [{"type": "TestHolder", "_target": "a/b"}],
+        "children": [{"name": "a", "children": [{"name": "b", "active": false}]}]})"));
+    GameObject* root = engine::Templates::Instance().Instantiate(doc, *doc, nullptr);
+    ASSERT_NE(root, nullptr);
+    auto* holder = root->GetComponent<Holder>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->sawTargetInAwake);
+    EXPECT_EQ(holder->target, root->FindPath("a/b"));
+    EXPECT_FALSE(holder->target->activeSelf());
+
+    GameObject* copy = engine::Templates::Instance().Clone(*root->FindPath("a"), root);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->FindChild("b"), nullptr);
+}
+
+TEST_F(LifetimeTest, AMissingTemplateOrComponentTypeIsLoggedAndYieldsNothing) {
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Templates::Instance().Instantiate("Prefabs/no/such"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Prefabs/no/such"));
+    auto doc = std::make_shared<nlohmann::json>(
+        nlohmann::json::parse(R"({"name": "x", "components": [{"type": "NoSuchType"}]})"));
+    GameObject* x = engine::Templates::Instance().Instantiate(doc, *doc, nullptr);
+    ASSERT_NE(x, nullptr);
+    EXPECT_TRUE(x->components().empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NoSuchType"));
+}
+
+}  // namespace
+}  // namespace enginetest

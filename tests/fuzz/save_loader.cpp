@@ -1,0 +1,33 @@
+// Feeds arbitrary text as the stored "save" to the player record's reader. The reader must
+// never crash or throw, must explain every refusal, and whatever it accepts must be written
+// back in the stored form and read back to the same record.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "data/PlayerModuleCodec.h"
+
+namespace {
+
+void Check(bool holds) {
+    if (!holds)
+        __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const Tezmo::PlayerModuleCodec::Result result = Tezmo::PlayerModuleCodec::Read(text);
+
+    Check(!(result.record && result.Failed()));
+    if (!result.record)
+        return 0;
+
+    const std::string stored = Tezmo::PlayerModuleCodec::Write(*result.record);
+    const Tezmo::PlayerModuleCodec::Result again = Tezmo::PlayerModuleCodec::Read(stored);
+    Check(again.record && !again.Failed() && *again.record == *result.record);
+    Check(Tezmo::PlayerModuleCodec::Write(*again.record) == stored);
+    return 0;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+namespace kit {
+
+struct KitOptions {
+    bool clearSave = false;
+    uint64_t seed = 1;
+    // Keep the data directory of an earlier kit (to test what survives a restart).
+    std::filesystem::path dataDirectory;
+};
+
+// Boots the whole game headless: a temporary data directory, the fixed 1/60 s delta,
+// a seeded random source and a scripted pointer. Tests drive it as a player would.
+class GameKit {
+public:
+    static constexpr float kDelta = 1.0f / 60.0f;
+
+    explicit GameKit(KitOptions options = {});
+    ~GameKit();
+    GameKit(const GameKit&) = delete;
+    GameKit& operator=(const GameKit&) = delete;
+
+    void Frame();
+    void Frames(int count);
+    // Runs frames until `condition` holds or `seconds` of frames (at the fixed delta)
+    // have passed; returns whether it held.
+    bool RunUntil(const std::function<bool()>& condition, float seconds);
+    bool RunUntilScene(const std::string& sceneName, float seconds);
+
+    // The current scene's name, or "" while none is entered.
+    std::string CurrentScene() const;
+    const std::filesystem::path& dataDirectory() const { return _dataDirectory; }
+    engine::Engine& engine() { return *_engine; }
+
+    // Quits as the host does when the window closes (the facade is released).
+    void Quit();
+
+private:
+    std::filesystem::path _dataDirectory;
+    bool _ownsDataDirectory = false;
+    bool _quit = false;
+    std::unique_ptr<engine::Engine> _engine;
+};
+
+// A fresh, empty temporary directory that is removed with this object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+}  // namespace kit

@@ -1,0 +1,1 @@
+"""Vector art of Tezmo, written as SVG by tools/gen_art.py."""

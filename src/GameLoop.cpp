@@ -5,9 +5,23 @@
 #include "data/GamePrefs.h"
 #include "engine/core/GameObject.h"
 #include "manager/GameFacade.h"
+#include "scene/GameScene.h"
 #include "scene/LoadingScene.h"
+#include "scene/MainScene.h"
 
 namespace Tezmo {
+
+namespace {
+
+std::shared_ptr<IScene> MakeScene(const std::string& name) {
+    if (name == MainScene::Name)
+        return std::make_shared<MainScene>();
+    if (name == GameScene::Name)
+        return std::make_shared<GameScene>();
+    return std::make_shared<LoadingScene>();
+}
+
+}  // namespace
 
 void GameLoop::Awake() {
     gameObject().MarkPersistent();
@@ -15,7 +29,7 @@ void GameLoop::Awake() {
         GamePrefs::DeleteAll();
     GameFacade& facade = GameFacade::Instance();
     facade.Init();
-    facade.TzSceneManager().SwitchScene(std::make_shared<LoadingScene>());
+    facade.TzSceneManager().SwitchScene(MakeScene(_startScene));
 }
 
 void GameLoop::Update() {

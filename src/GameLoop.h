@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace Tezmo {
@@ -9,6 +11,8 @@ class GameLoop : public engine::Component {
 public:
     // Deletes every stored preference at start-up, before anything reads one.
     bool _clearSave = false;
+    // The first scene: "loading" in the game; a desktop host may start elsewhere.
+    std::string _startScene = "loading";
 
 protected:
     void Awake() override;

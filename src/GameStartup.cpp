@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Templates.h"
 #include "engine/platform/Log.h"
+#include "third/ResourcesComponents.h"
 
 namespace Tezmo {
 
@@ -14,8 +15,10 @@ void RegisterGameComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
     registry.Register<GameLoop>("GameLoop", [](GameLoop& c, const nlohmann::json& j, const auto&) {
         engine::ReadField(j, "_clearSave", c._clearSave);
+        engine::ReadField(j, "_startScene", c._startScene);
     });
     registry.Register<DontDestroyNode>("DontDestroyNode");
+    RegisterResourceComponents();
 }
 
 bool BuildStartupScene(const StartupOptions& options) {

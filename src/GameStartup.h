@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
+
 namespace Tezmo {
 
 // How the game is started on a desktop host or in the test kit.
 struct StartupOptions {
     // The start-up scene's `_clearSave` switch.
     bool clearSave = false;
+    // The scene GameLoop switches to first ("loading" unless a host asks otherwise).
+    std::string startScene = "loading";
 };
 
 // Registers every component type that templates and scenes may name. Idempotent.

@@ -17,7 +17,9 @@ constexpr int kMaxSide = 16384;
 
 Backend::Backend() : _startCounter(SDL_GetPerformanceCounter()) {}
 
-Backend::~Backend() { Detach(); }
+Backend::~Backend() {
+    Detach();
+}
 
 void Backend::Attach(std::unique_ptr<RenderDevice> device) {
     _device = std::move(device);
@@ -33,13 +35,17 @@ const PlatformEvents& Backend::PollEvents() {
     _tracker.BeginFrame();
     _scratch.clear();
     CollectPlatformEvents(_scratch);
-    for (const InputEvent& event : _scratch) _tracker.Apply(event);
-    for (const InputEvent& event : _injected) _tracker.Apply(event);
+    for (const InputEvent& event : _scratch)
+        _tracker.Apply(event);
+    for (const InputEvent& event : _injected)
+        _tracker.Apply(event);
     _injected.clear();
     return _tracker.Events();
 }
 
-void Backend::Inject(const InputEvent& event) { _injected.push_back(event); }
+void Backend::Inject(const InputEvent& event) {
+    _injected.push_back(event);
+}
 
 double Backend::Now() const {
     const uint64_t elapsed = SDL_GetPerformanceCounter() - _startCounter;
@@ -52,7 +58,8 @@ std::unique_ptr<Backend> CreateBackend(const BackendOptions& options) {
         Log::Error("backend: bad size {} x {}", options.width, options.height);
         return nullptr;
     }
-    if (options.headless) return OffscreenBackend::Create(options);
+    if (options.headless)
+        return OffscreenBackend::Create(options);
     return SdlWindowBackend::Create(options);
 }
 

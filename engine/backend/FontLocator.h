@@ -13,7 +13,7 @@ class FontLocator {
 public:
     struct Face {
         std::filesystem::path file;
-        int index = 0;  // the face inside a collection (.ttc)
+        int index = 0;       // the face inside a collection (.ttc)
         std::string family;  // the family fontconfig matched (may differ from the one asked)
     };
 

@@ -27,8 +27,8 @@ std::optional<RgbaImage> ImageIO::LoadPngPixels(const std::filesystem::path& fil
     SDL_LockSurface(rgba);
     const auto* source = static_cast<const uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.pixels.data() + rowBytes * y, source + static_cast<size_t>(rgba->pitch) * y,
-                    rowBytes);
+        std::memcpy(image.pixels.data() + rowBytes * y,
+                    source + static_cast<size_t>(rgba->pitch) * y, rowBytes);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
@@ -43,14 +43,15 @@ bool ImageIO::SavePngPixels(const std::filesystem::path& file, const RgbaImage& 
     }
     // SDL only reads the pixels here; the const_cast does not lead to a write.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(image.pixels.data()), image.width, image.height, 32,
-        image.width * 4, SDL_PIXELFORMAT_RGBA32);
+        const_cast<uint8_t*>(image.pixels.data()), image.width, image.height, 32, image.width * 4,
+        SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error("image: cannot wrap pixels for {}: {}", file.string(), SDL_GetError());
         return false;
     }
     const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!saved) Log::Error("image: cannot write {}: {}", file.string(), SDL_GetError());
+    if (!saved)
+        Log::Error("image: cannot write {}: {}", file.string(), SDL_GetError());
     SDL_FreeSurface(surface);
     return saved;
 }

@@ -11,11 +11,15 @@ namespace engine {
 namespace {
 
 // Scales are compared in thousandths so 0.1f + 0.2f and 0.3f share one cache entry.
-int ScaleKey(float scale) { return static_cast<int>(std::lround(scale * 1000.0f)); }
+int ScaleKey(float scale) {
+    return static_cast<int>(std::lround(scale * 1000.0f));
+}
 
 }  // namespace
 
-RectF RenderDevice::Viewport() const { return LetterboxViewport(OutputWidth(), OutputHeight()); }
+RectF RenderDevice::Viewport() const {
+    return LetterboxViewport(OutputWidth(), OutputHeight());
+}
 
 std::shared_ptr<Texture> RenderDevice::LoadTexture(const std::filesystem::path& file,
                                                    float rasterScale) {
@@ -24,7 +28,8 @@ std::shared_ptr<Texture> RenderDevice::LoadTexture(const std::filesystem::path& 
         return nullptr;
     }
     auto key = std::make_pair(file.lexically_normal().string(), ScaleKey(rasterScale));
-    if (auto found = _textureCache.find(key); found != _textureCache.end()) return found->second;
+    if (auto found = _textureCache.find(key); found != _textureCache.end())
+        return found->second;
     auto texture = LoadTextureFile(file, rasterScale);
     _textureCache.emplace(std::move(key), texture);
     return texture;
@@ -42,7 +47,8 @@ void RenderDevice::Draw(const Texture& texture, const RectF& dst, const DrawOpti
 
 bool RenderDevice::SaveScreenshot(const std::filesystem::path& file) {
     const auto frame = ReadPixels();
-    if (!frame) return false;
+    if (!frame)
+        return false;
     return ImageIO::SavePngPixels(file, *frame);
 }
 

@@ -14,28 +14,12 @@ const PointerState& Input::pointer() {
 }
 
 void Input::BeginFrame() {
-    State().pressed = false;
-    State().released = false;
+    State().pressedThisFrame = false;
+    State().releasedThisFrame = false;
 }
 
-void Input::PointerDown(Vector2 position) {
-    PointerState& s = State();
-    s.position = position;
-    if (!s.held)
-        s.pressed = true;
-    s.held = true;
-}
-
-void Input::PointerMove(Vector2 position) {
-    State().position = position;
-}
-
-void Input::PointerUp(Vector2 position) {
-    PointerState& s = State();
-    s.position = position;
-    if (s.held)
-        s.released = true;
-    s.held = false;
+void Input::Set(const PointerState& state) {
+    State() = state;
 }
 
 void Input::Reset() {

@@ -1,33 +1,22 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/backend/PlatformEvents.h"
 
 namespace engine {
 
-// The primary pointer: mouse and touch become one. Position in output pixels,
-// origin at the top left.
-struct PointerState {
-    bool held = false;
-    bool pressed = false;   // went down this frame
-    bool released = false;  // went up this frame
-    Vector2 position;
-};
-
-// What the frame's input step saw. The backend (or a test's scripted pointer) feeds it.
+// What the frame's input step saw of the primary pointer (mouse and touch as one), in
+// output pixels. The host copies the backend's state in at step 2 of every frame.
 class Input {
 public:
     static const PointerState& pointer();
     static bool GetMouseButton() { return pointer().held; }
-    static bool GetMouseButtonDown() { return pointer().pressed; }
-    static bool GetMouseButtonUp() { return pointer().released; }
+    static bool GetMouseButtonDown() { return pointer().pressedThisFrame; }
+    static bool GetMouseButtonUp() { return pointer().releasedThisFrame; }
     static Vector2 mousePosition() { return pointer().position; }
 
-    // Frame step 2: start a new frame of input (clears pressed/released).
+    // Step 2: a new frame of input; the "this frame" flags last one frame.
     static void BeginFrame();
-    // Pointer events of this frame, in the order they happened.
-    static void PointerDown(Vector2 position);
-    static void PointerMove(Vector2 position);
-    static void PointerUp(Vector2 position);
+    static void Set(const PointerState& state);
     static void Reset();
 };
 

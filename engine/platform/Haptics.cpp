@@ -19,10 +19,13 @@ struct Haptics::Device {
 
 Haptics::Haptics() = default;
 
-Haptics::~Haptics() { Stop(); }
+Haptics::~Haptics() {
+    Stop();
+}
 
 void Haptics::Start() {
-    if (_device) return;
+    if (_device)
+        return;
     if (!_subsystemStarted) {
         if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
             Log::Info("haptics: none on this platform ({})", SDL_GetError());
@@ -30,7 +33,8 @@ void Haptics::Start() {
         }
         _subsystemStarted = true;
     }
-    if (SDL_NumHaptics() <= 0) return;
+    if (SDL_NumHaptics() <= 0)
+        return;
     SDL_Haptic* device = SDL_HapticOpen(0);
     if (!device) {
         Log::Warning("haptics: cannot open the device: {}", SDL_GetError());
@@ -58,7 +62,8 @@ void Haptics::Stop() {
 
 void Haptics::LightPulse() {
     ++_pulses;
-    if (_device) SDL_HapticRumblePlay(_device->haptic, kLightStrength, kLightMilliseconds);
+    if (_device)
+        SDL_HapticRumblePlay(_device->haptic, kLightStrength, kLightMilliseconds);
 }
 
 }  // namespace engine

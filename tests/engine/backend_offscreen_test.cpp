@@ -121,9 +121,10 @@ TEST_F(BackendOffscreenTest, DrawsPngTexturesWithFlipAndTint) {
 
 TEST_F(BackendOffscreenTest, RasterisesSvgAtTheAskedScale) {
     const auto file = dir.Path() / "dot.svg";
-    WriteFile(file,
-              R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
-              R"(<rect x="0" y="0" width="10" height="10" fill="#00FF00"/></svg>)");
+    WriteFile(
+        file,
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
+        R"(<rect x="0" y="0" width="10" height="10" fill="#00FF00"/></svg>)");
     const auto native = device->LoadTexture(file);
     const auto sharp = device->LoadTexture(file, 4.0f);
     ASSERT_NE(native, nullptr);

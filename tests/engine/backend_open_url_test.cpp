@@ -17,12 +17,12 @@ TEST_P(BackendOpenUrlRefusedTest, NeverReachesTheBrowser) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Urls, BackendOpenUrlRefusedTest,
-                         ::testing::Values("", "http://example.com/privacy",
-                                           "ftp://example.com", "file:///etc/passwd",
-                                           "javascript:alert(1)", "https://", "https:///path",
-                                           "https://-n/option", "https://exa mple.com",
-                                           "https://example.com/\nrm", "example.com",
-                                           " https://example.com", "HTTPS://EXAMPLE.COM",
+                         ::testing::Values("", "http://example.com/privacy", "ftp://example.com",
+                                           "file:///etc/passwd", "javascript:alert(1)", "https://",
+                                           "https:///path", "https://-n/option",
+                                           "https://exa mple.com", "https://example.com/\nrm",
+                                           "example.com", " https://example.com",
+                                           "HTTPS://EXAMPLE.COM",
                                            std::string("https://exam\0ple.com", 20)));
 
 TEST(BackendOpenUrl, AcceptsWellFormedHttpsAddresses) {

@@ -9,7 +9,9 @@ namespace {
 using engine::InputEvent;
 using Type = InputEvent::Type;
 
-InputEvent At(Type type, float x, float y) { return {type, {x, y}}; }
+InputEvent At(Type type, float x, float y) {
+    return {type, {x, y}};
+}
 
 struct Expected {
     bool held;
@@ -33,7 +35,8 @@ TEST_P(BackendPointerTrackerTest, FramesFoldIntoPointerState) {
     ASSERT_EQ(c.frames.size(), c.after.size());
     for (size_t f = 0; f < c.frames.size(); ++f) {
         tracker.BeginFrame();
-        for (const auto& event : c.frames[f]) tracker.Apply(event);
+        for (const auto& event : c.frames[f])
+            tracker.Apply(event);
         const auto& p = tracker.Events().pointer;
         const Expected& e = c.after[f];
         SCOPED_TRACE(testing::Message() << c.name << ", frame " << f);
@@ -47,37 +50,37 @@ TEST_P(BackendPointerTrackerTest, FramesFoldIntoPointerState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, BackendPointerTrackerTest,
-    ::testing::Values(
-        TrackerCase{"press, drag, release",
-                    {{At(Type::PointerDown, 10, 20)},
-                     {At(Type::PointerMove, 30, 40)},
-                     {},
-                     {At(Type::PointerUp, 35, 45)},
-                     {}},
-                    {{true, true, false, 10, 20},
-                     {true, false, false, 30, 40},
-                     {true, false, false, 30, 40},
-                     {false, false, true, 35, 45},
-                     {false, false, false, 35, 45}}},
-        TrackerCase{"tap inside one frame",
-                    {{At(Type::PointerDown, 5, 5), At(Type::PointerUp, 6, 6)}, {}},
-                    {{false, true, true, 6, 6}, {false, false, false, 6, 6}}},
-        TrackerCase{"hover moves without pressing",
-                    {{At(Type::PointerMove, 1, 2)}},
-                    {{false, false, false, 1, 2}}},
-        TrackerCase{"second press while held only moves",
-                    {{At(Type::PointerDown, 1, 1)}, {At(Type::PointerDown, 9, 9)}},
-                    {{true, true, false, 1, 1}, {true, false, false, 9, 9}}},
-        TrackerCase{"release without press is ignored",
-                    {{At(Type::PointerUp, 7, 7)}},
-                    {{false, false, false, 0, 0}}},
-        TrackerCase{"pause while held releases",
-                    {{At(Type::PointerDown, 3, 4)}, {At(Type::Paused, 0, 0)}},
-                    {{true, true, false, 3, 4}, {false, false, true, 3, 4}}}),
+    ::testing::Values(TrackerCase{"press, drag, release",
+                                  {{At(Type::PointerDown, 10, 20)},
+                                   {At(Type::PointerMove, 30, 40)},
+                                   {},
+                                   {At(Type::PointerUp, 35, 45)},
+                                   {}},
+                                  {{true, true, false, 10, 20},
+                                   {true, false, false, 30, 40},
+                                   {true, false, false, 30, 40},
+                                   {false, false, true, 35, 45},
+                                   {false, false, false, 35, 45}}},
+                      TrackerCase{"tap inside one frame",
+                                  {{At(Type::PointerDown, 5, 5), At(Type::PointerUp, 6, 6)}, {}},
+                                  {{false, true, true, 6, 6}, {false, false, false, 6, 6}}},
+                      TrackerCase{"hover moves without pressing",
+                                  {{At(Type::PointerMove, 1, 2)}},
+                                  {{false, false, false, 1, 2}}},
+                      TrackerCase{"second press while held only moves",
+                                  {{At(Type::PointerDown, 1, 1)}, {At(Type::PointerDown, 9, 9)}},
+                                  {{true, true, false, 1, 1}, {true, false, false, 9, 9}}},
+                      TrackerCase{"release without press is ignored",
+                                  {{At(Type::PointerUp, 7, 7)}},
+                                  {{false, false, false, 0, 0}}},
+                      TrackerCase{"pause while held releases",
+                                  {{At(Type::PointerDown, 3, 4)}, {At(Type::Paused, 0, 0)}},
+                                  {{true, true, false, 3, 4}, {false, false, true, 3, 4}}}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
         }
         return name;
     });

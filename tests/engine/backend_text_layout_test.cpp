@@ -24,7 +24,8 @@ std::vector<std::string> LinesOf(const std::vector<TextLayout::Line>& lines) {
     std::vector<std::string> out;
     for (const auto& line : lines) {
         std::string text;
-        for (const auto& segment : line.segments) text += segment.text;
+        for (const auto& segment : line.segments)
+            text += segment.text;
         out.push_back(text);
     }
     return out;
@@ -53,24 +54,19 @@ TEST_P(BackendTextLayoutTest, BreaksLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BackendTextLayoutTest,
-    ::testing::Values(LayoutCase{"", 0, {}},
-                      LayoutCase{"hello world", 0, {"hello world"}},
-                      LayoutCase{"hello world", 50, {"hello", "world"}},
-                      LayoutCase{"hello world", 110, {"hello world"}},
-                      LayoutCase{"a b c d", 30, {"a b", "c d"}},
-                      LayoutCase{"a\nb", 0, {"a", "b"}},
-                      LayoutCase{"a\n", 0, {"a", ""}},
-                      LayoutCase{"\n\n", 0, {"", "", ""}},
-                      LayoutCase{"abcdefghij", 30, {"abc", "def", "ghi", "j"}},
-                      LayoutCase{"ab abcdefg", 40, {"ab", "abcd", "efg"}},
-                      LayoutCase{"你好世界", 20, {"你好", "世界"}},
-                      LayoutCase{"你好世界", 0, {"你好世界"}},
-                      LayoutCase{"第1波 wave", 40, {"第1波", "wave"}},
-                      LayoutCase{"ok 你好", 40, {"ok 你", "好"}},
-                      LayoutCase{"one   two", 30, {"one", "two"}},  // spaces at a wrap go
-                      LayoutCase{"  lead", 0, {"  lead"}},        // spaces after '\n' or start stay
-                      LayoutCase{"x\n  y", 0, {"x", "  y"}},
-                      LayoutCase{"trailing   ", 0, {"trailing"}}));
+    ::testing::Values(
+        LayoutCase{"", 0, {}}, LayoutCase{"hello world", 0, {"hello world"}},
+        LayoutCase{"hello world", 50, {"hello", "world"}},
+        LayoutCase{"hello world", 110, {"hello world"}}, LayoutCase{"a b c d", 30, {"a b", "c d"}},
+        LayoutCase{"a\nb", 0, {"a", "b"}}, LayoutCase{"a\n", 0, {"a", ""}},
+        LayoutCase{"\n\n", 0, {"", "", ""}},
+        LayoutCase{"abcdefghij", 30, {"abc", "def", "ghi", "j"}},
+        LayoutCase{"ab abcdefg", 40, {"ab", "abcd", "efg"}},
+        LayoutCase{"你好世界", 20, {"你好", "世界"}}, LayoutCase{"你好世界", 0, {"你好世界"}},
+        LayoutCase{"第1波 wave", 40, {"第1波", "wave"}}, LayoutCase{"ok 你好", 40, {"ok 你", "好"}},
+        LayoutCase{"one   two", 30, {"one", "two"}},  // spaces at a wrap go
+        LayoutCase{"  lead", 0, {"  lead"}},          // spaces after '\n' or start stay
+        LayoutCase{"x\n  y", 0, {"x", "  y"}}, LayoutCase{"trailing   ", 0, {"trailing"}}));
 
 TEST(BackendTextLayout, ColourSpansStayApartWithinAWord) {
     const std::vector<TextSpan> spans{{"Gold: ", {255, 255, 255, 255}},
@@ -103,9 +99,14 @@ TEST(BackendTextLayout, DecodesUtf8AndSurvivesBadBytes) {
     EXPECT_TRUE(TextLayout::IsCjk(U'，'));
     EXPECT_FALSE(TextLayout::IsCjk(U'a'));
 
-    const TextSpan bad{"ab\xFF\xFE" "cd", {}};
+    const TextSpan bad{
+        "ab\xFF\xFE"
+        "cd",
+        {}};
     const auto lines = TextLayout::Break(std::span(&bad, 1), 30, TenPerCharacter);
-    EXPECT_EQ(LinesOf(lines), (std::vector<std::string>{"ab\xFF", "\xFE" "cd"}));
+    EXPECT_EQ(LinesOf(lines), (std::vector<std::string>{"ab\xFF",
+                                                        "\xFE"
+                                                        "cd"}));
 }
 
 }  // namespace

@@ -280,8 +280,14 @@ TEST_F(TweenServiceTest, ATweenMadeInACallbackStartsWithTheNextStep) {
 TEST_F(TweenServiceTest, CallbacksMayKillAndClearWhileTheServiceSteps) {
     Probe a, b, c;
     const TweenHandle bHandle = b.To(*host, 1.0f, 0.5f);
-    a.To(*host, 1.0f, 0.5f).OnUpdate([&] { Tween::Kill(bHandle); });
-    c.To(*host, 1.0f, 0.0625f).OnComplete([] { TweenService::Instance().Clear(); });
+    a.To(*host, 1.0f, 0.5f).OnUpdate([&] {
+        ++a.updates;
+        Tween::Kill(bHandle);
+    });
+    c.To(*host, 1.0f, 0.0625f).OnComplete([&] {
+        ++c.completions;
+        TweenService::Instance().Clear();
+    });
     Step();
     EXPECT_EQ(b.updates, 1);  // b stepped before a killed it
     EXPECT_EQ(c.completions, 1);

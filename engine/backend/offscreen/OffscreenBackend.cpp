@@ -30,6 +30,8 @@ std::unique_ptr<Backend> OffscreenBackend::Create(const BackendOptions& options)
     return backend;
 }
 
-OffscreenBackend::~OffscreenBackend() { Detach(); }
+OffscreenBackend::~OffscreenBackend() {
+    Detach();
+}
 
 }  // namespace engine

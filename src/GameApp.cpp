@@ -1,0 +1,80 @@
+#include "GameApp.h"
+
+#include "GameStartup.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Graphics.h"
+#include "manager/GameFacade.h"
+
+namespace Tezmo {
+
+namespace {
+constexpr engine::Color kBackdrop{24, 20, 38, 255};
+}
+
+std::unique_ptr<GameApp> GameApp::Create(const GameAppOptions& options) {
+    auto backend = engine::CreateBackend(
+        {.headless = options.headless, .width = options.width, .height = options.height});
+    if (!backend)
+        return nullptr;
+    std::unique_ptr<GameApp> app(new GameApp(std::move(backend)));
+    RegisterGameComponents();
+    if (!BuildStartupScene({.clearSave = options.clearSave, .startScene = options.startScene})) {
+        return nullptr;
+    }
+    return app;
+}
+
+GameApp::GameApp(std::unique_ptr<engine::Backend> backend) : _backend(std::move(backend)) {
+    engine::Graphics::Attach(&_backend->Device(), &_backend->Text());
+    _engine = std::make_unique<engine::Engine>(this);
+}
+
+GameApp::~GameApp() {
+    Quit();
+    _engine.reset();
+    engine::Graphics::Detach();
+    GameFacade::DestroyInstance();
+}
+
+void GameApp::Frame(float delta) {
+    _engine->Frame(delta);
+}
+
+void GameApp::CaptureNextFrame(std::filesystem::path file) {
+    _capture = std::move(file);
+    _captureSucceeded = false;
+}
+
+bool GameApp::QuitRequested() const {
+    return _backend->Events().quitRequested;
+}
+
+void GameApp::Quit() {
+    if (_quit)
+        return;
+    _quit = true;
+    engine::World::Instance().BroadcastQuit();
+}
+
+void GameApp::PollInput() {
+    const engine::PlatformEvents& events = _backend->PollEvents();
+    engine::Input::Set(events.pointer);
+    if (events.paused)
+        engine::World::Instance().BroadcastPause(true);
+    if (events.resumed)
+        engine::World::Instance().BroadcastPause(false);
+}
+
+void GameApp::Render() {
+    engine::RenderDevice& device = _backend->Device();
+    device.Clear(kBackdrop);
+    if (!_capture.empty()) {
+        _captureSucceeded = device.SaveScreenshot(_capture);
+        _capture.clear();
+    }
+    device.Present();
+}
+
+}  // namespace Tezmo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/Engine.h"
+
+namespace Tezmo {
+
+struct GameAppOptions {
+    bool headless = false;
+    int width = 540;
+    int height = 960;
+    bool clearSave = false;
+    // The scene the game starts in; the game itself always starts with "loading".
+    std::string startScene = "loading";
+};
+
+// The whole game on one backend: the engine, the attached renderer and the start-up scene.
+// The desktop host and the test kit both run the game through this.
+class GameApp : public engine::FrameHost {
+public:
+    // Null (logged) when the backend cannot start or the start-up scene is missing.
+    static std::unique_ptr<GameApp> Create(const GameAppOptions& options);
+    ~GameApp() override;
+
+    // One frame of `delta` seconds of real time.
+    void Frame(float delta);
+    // Saves the next frame drawn to `file` (PNG); the result is known after that frame.
+    void CaptureNextFrame(std::filesystem::path file);
+    bool CaptureSucceeded() const { return _captureSucceeded; }
+
+    // The window was closed (or the process asked to stop).
+    bool QuitRequested() const;
+    // Tells the game it is quitting (the facade releases its managers). Idempotent.
+    void Quit();
+
+    engine::Backend& backend() { return *_backend; }
+    double Now() const { return _backend->Now(); }
+
+    void PollInput() override;
+    void Render() override;
+
+private:
+    explicit GameApp(std::unique_ptr<engine::Backend> backend);
+
+    std::unique_ptr<engine::Backend> _backend;
+    std::unique_ptr<engine::Engine> _engine;
+    std::filesystem::path _capture;
+    bool _captureSucceeded = false;
+    bool _quit = false;
+};
+
+}  // namespace Tezmo

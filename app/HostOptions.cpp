@@ -30,8 +30,7 @@ std::string NeedPositive(const char* name, const std::string& value, long& out) 
 }
 
 std::string NeedPath(const char* name, const std::string& value, std::string& out) {
-    if (value.empty())
-        return std::string(name) + " needs a path";
+    if (value.empty()) return std::string(name) + " needs a path";
     out = value;
     return {};
 }
@@ -49,8 +48,7 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
           [](HostOptions& o, const std::string& v) {
               long n = 0;
               auto error = NeedPositive("--frames", v, n);
-              if (error.empty())
-                  o.frames = n;
+              if (error.empty()) o.frames = n;
               return error;
           }}},
         {"--seconds",
@@ -87,8 +85,7 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
          {true, false,
           [](HostOptions& o, const std::string& v) {
               uint64_t seed = 0;
-              if (!ParseNumber(v, seed))
-                  return "--seed needs a whole number, not '" + v + "'";
+              if (!ParseNumber(v, seed)) return "--seed needs a whole number, not '" + v + "'";
               o.seed = seed;
               return std::string();
           }}},
@@ -107,8 +104,7 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
               long runs = 1;
               if (!v.empty()) {
                   auto error = NeedPositive("--autoplay", v, runs);
-                  if (!error.empty())
-                      return error;
+                  if (!error.empty()) return error;
               }
               o.autoplay = static_cast<int>(runs);
               return std::string();
@@ -170,8 +166,7 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
             value = args[++i];
         }
         result.error = flag.apply(result.options, value);
-        if (!result.error.empty())
-            return result;
+        if (!result.error.empty()) return result;
     }
     return result;
 }

@@ -39,8 +39,7 @@ std::optional<long> FrameBudget(const host::HostOptions& options) {
 }
 
 void PrepareData(const host::HostOptions& options) {
-    if (!options.dataDir.empty())
-        engine::Paths::SetDataDirectory(options.dataDir);
+    if (!options.dataDir.empty()) engine::Paths::SetDataDirectory(options.dataDir);
     engine::Log::OpenFile(engine::Paths::DataDirectory());
     engine::PlayerPrefs::Open(engine::Paths::DataDirectory());
     if (options.seed) {
@@ -56,17 +55,14 @@ int RunGame(const host::HostOptions& options) {
         Tezmo::GameApp::Create({.headless = options.headless,
                                 .clearSave = options.clearSave,
                                 .startScene = options.scene.empty() ? "loading" : options.scene});
-    if (!app)
-        return Fail("the game could not start (see the log above)", 1);
+    if (!app) return Fail("the game could not start (see the log above)", 1);
 
     const std::optional<long> budget = FrameBudget(options);
     double last = app->Now();
     for (long frame = 0; !budget || frame < *budget; ++frame) {
-        if (g_stopRequested || app->QuitRequested())
-            break;
+        if (g_stopRequested || app->QuitRequested()) break;
         const bool lastFrame = budget && frame + 1 == *budget;
-        if (lastFrame && !options.screenshot.empty())
-            app->CaptureNextFrame(options.screenshot);
+        if (lastFrame && !options.screenshot.empty()) app->CaptureNextFrame(options.screenshot);
         float delta = kFixedDelta;
         if (!options.headless) {
             const double now = app->Now();
@@ -77,8 +73,7 @@ int RunGame(const host::HostOptions& options) {
     }
     app->Quit();
     if (!options.screenshot.empty() && !app->CaptureSucceeded()) {
-        if (!budget)
-            return Fail("--screenshot needs --frames or --seconds", 2);
+        if (!budget) return Fail("--screenshot needs --frames or --seconds", 2);
         return Fail("could not write the screenshot " + options.screenshot, 1);
     }
     return 0;
@@ -89,8 +84,7 @@ int RunGame(const host::HostOptions& options) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const host::ParseResult parsed = host::ParseHostOptions(args);
-    if (!parsed.error.empty())
-        return Fail(parsed.error, 2);
+    if (!parsed.error.empty()) return Fail(parsed.error, 2);
     const host::HostOptions& options = parsed.options;
     if (options.help) {
         std::cout << host::HostUsage();
@@ -103,8 +97,7 @@ int main(int argc, char** argv) {
                                     std::pair{"--script", !options.script.empty()},
                                     std::pair{"--gallery", !options.gallery.empty()},
                                     std::pair{"--ads-config", !options.adsConfig.empty()}}) {
-        if (set)
-            return Fail(std::string(flag) + " is not available in this build yet", 2);
+        if (set) return Fail(std::string(flag) + " is not available in this build yet", 2);
     }
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);

@@ -45,8 +45,7 @@ size_t SplitLinesAndTabs(std::string_view text) {
             const size_t tab = line.find('\t', start);
             benchmark::DoNotOptimize(line.substr(start, tab - start).data());
             ++cells;
-            if (tab == std::string_view::npos)
-                break;
+            if (tab == std::string_view::npos) break;
             start = tab + 1;
         }
     }

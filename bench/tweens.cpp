@@ -36,8 +36,7 @@ void BM_StepTransformTweens(benchmark::State& state) {
         engine::Transform& t = brick->transform();
         engine::Tween::LocalMoveTo(t, {float(i % 11), float(i % 7), 0.0f}, kDuration);
         auto scale = engine::Tween::ScaleTo(t, 1.2f, kDuration).Ease(engine::Ease::OutBack);
-        if (i % 10 == 0)
-            scale.OnUpdate([&updates] { ++updates; });
+        if (i % 10 == 0) scale.OnUpdate([&updates] { ++updates; });
     }
     for (auto _ : state) {
         engine::TweenService::Instance().Step();

@@ -16,8 +16,7 @@ constexpr engine::Color kBackdrop{24, 20, 38, 255};
 std::unique_ptr<GameApp> GameApp::Create(const GameAppOptions& options) {
     auto backend = engine::CreateBackend(
         {.headless = options.headless, .width = options.width, .height = options.height});
-    if (!backend)
-        return nullptr;
+    if (!backend) return nullptr;
     std::unique_ptr<GameApp> app(new GameApp(std::move(backend)));
     RegisterGameComponents();
     if (!BuildStartupScene({.clearSave = options.clearSave, .startScene = options.startScene})) {
@@ -52,8 +51,7 @@ bool GameApp::QuitRequested() const {
 }
 
 void GameApp::Quit() {
-    if (_quit)
-        return;
+    if (_quit) return;
     _quit = true;
     engine::World::Instance().BroadcastQuit();
 }
@@ -61,10 +59,8 @@ void GameApp::Quit() {
 void GameApp::PollInput() {
     const engine::PlatformEvents& events = _backend->PollEvents();
     engine::Input::Set(events.pointer);
-    if (events.paused)
-        engine::World::Instance().BroadcastPause(true);
-    if (events.resumed)
-        engine::World::Instance().BroadcastPause(false);
+    if (events.paused) engine::World::Instance().BroadcastPause(true);
+    if (events.resumed) engine::World::Instance().BroadcastPause(false);
 }
 
 void GameApp::Render() {

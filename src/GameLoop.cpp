@@ -14,10 +14,8 @@ namespace Tezmo {
 namespace {
 
 std::shared_ptr<IScene> MakeScene(const std::string& name) {
-    if (name == MainScene::Name)
-        return std::make_shared<MainScene>();
-    if (name == GameScene::Name)
-        return std::make_shared<GameScene>();
+    if (name == MainScene::Name) return std::make_shared<MainScene>();
+    if (name == GameScene::Name) return std::make_shared<GameScene>();
     return std::make_shared<LoadingScene>();
 }
 
@@ -25,8 +23,7 @@ std::shared_ptr<IScene> MakeScene(const std::string& name) {
 
 void GameLoop::Awake() {
     gameObject().MarkPersistent();
-    if (_clearSave)
-        GamePrefs::DeleteAll();
+    if (_clearSave) GamePrefs::DeleteAll();
     GameFacade& facade = GameFacade::Instance();
     facade.Init();
     facade.TzSceneManager().SwitchScene(MakeScene(_startScene));

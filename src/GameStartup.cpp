@@ -24,14 +24,14 @@ void RegisterGameComponents() {
 bool BuildStartupScene(const StartupOptions& options) {
     auto& templates = engine::Templates::Instance();
     auto document = templates.Load("Scenes/startup");
-    if (!document)
-        return false;
-    // The host's switch wins over the scene's own setting.
+    if (!document) return false;
+    // The host's switches win over the scene's own settings.
     auto patched = std::make_shared<nlohmann::json>(*document);
     for (auto& object : (*patched)["objects"]) {
         for (auto& component : object["components"]) {
-            if (component.value("type", "") == "GameLoop")
-                component["_clearSave"] = options.clearSave;
+            if (component.value("type", "") != "GameLoop") continue;
+            component["_clearSave"] = options.clearSave;
+            component["_startScene"] = options.startScene;
         }
     }
     for (const auto& object : (*patched)["objects"])

@@ -58,8 +58,7 @@ std::unique_ptr<Backend> CreateBackend(const BackendOptions& options) {
         Log::Error("backend: bad size {} x {}", options.width, options.height);
         return nullptr;
     }
-    if (options.headless)
-        return OffscreenBackend::Create(options);
+    if (options.headless) return OffscreenBackend::Create(options);
     return SdlWindowBackend::Create(options);
 }
 

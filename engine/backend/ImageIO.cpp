@@ -50,8 +50,7 @@ bool ImageIO::SavePngPixels(const std::filesystem::path& file, const RgbaImage& 
         return false;
     }
     const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!saved)
-        Log::Error("image: cannot write {}: {}", file.string(), SDL_GetError());
+    if (!saved) Log::Error("image: cannot write {}: {}", file.string(), SDL_GetError());
     SDL_FreeSurface(surface);
     return saved;
 }

@@ -5,8 +5,7 @@
 namespace engine {
 
 RectF LetterboxViewport(int outputWidth, int outputHeight, int aspectW, int aspectH) {
-    if (outputWidth <= 0 || outputHeight <= 0 || aspectW <= 0 || aspectH <= 0)
-        return {};
+    if (outputWidth <= 0 || outputHeight <= 0 || aspectW <= 0 || aspectH <= 0) return {};
     // Integer arithmetic so exact fits (540 x 960, 1080 x 1920) stay exact.
     const int64_t widthForFullHeight = int64_t{outputHeight} * aspectW / aspectH;
     int64_t w = outputWidth;

@@ -11,8 +11,7 @@ void PointerTracker::BeginFrame() {
 }
 
 void PointerTracker::Release() {
-    if (!_events.pointer.held)
-        return;
+    if (!_events.pointer.held) return;
     _events.pointer.held = false;
     _events.pointer.releasedThisFrame = true;
 }
@@ -23,8 +22,7 @@ void PointerTracker::Apply(const InputEvent& event) {
     switch (event.type) {
         case Type::PointerDown:
             pointer.position = event.position;
-            if (pointer.held)
-                return;
+            if (pointer.held) return;
             pointer.held = true;
             pointer.pressedThisFrame = true;
             return;
@@ -32,8 +30,7 @@ void PointerTracker::Apply(const InputEvent& event) {
             pointer.position = event.position;
             return;
         case Type::PointerUp:
-            if (!pointer.held)
-                return;
+            if (!pointer.held) return;
             pointer.position = event.position;
             Release();
             return;
@@ -44,15 +41,13 @@ void PointerTracker::Apply(const InputEvent& event) {
             _events.resized = true;
             return;
         case Type::Paused:
-            if (_events.inBackground)
-                return;
+            if (_events.inBackground) return;
             _events.inBackground = true;
             _events.paused = true;
             Release();
             return;
         case Type::Resumed:
-            if (!_events.inBackground)
-                return;
+            if (!_events.inBackground) return;
             _events.inBackground = false;
             _events.resumed = true;
             return;

@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 // Scales are compared in thousandths so 0.1f + 0.2f and 0.3f share one cache entry.
+// Beyond this a raster scale is a mistake, not a display.
+constexpr float kMaxRasterScale = 64.0f;
+
 int ScaleKey(float scale) {
     return static_cast<int>(std::lround(scale * 1000.0f));
 }
@@ -23,13 +26,12 @@ RectF RenderDevice::Viewport() const {
 
 std::shared_ptr<Texture> RenderDevice::LoadTexture(const std::filesystem::path& file,
                                                    float rasterScale) {
-    if (!std::isfinite(rasterScale) || rasterScale <= 0.0f) {
+    if (!std::isfinite(rasterScale) || rasterScale <= 0.0f || rasterScale > kMaxRasterScale) {
         Log::Error("texture: bad raster scale {} for {}", rasterScale, file.string());
         return nullptr;
     }
     auto key = std::make_pair(file.lexically_normal().string(), ScaleKey(rasterScale));
-    if (auto found = _textureCache.find(key); found != _textureCache.end())
-        return found->second;
+    if (auto found = _textureCache.find(key); found != _textureCache.end()) return found->second;
     auto texture = LoadTextureFile(file, rasterScale);
     _textureCache.emplace(std::move(key), texture);
     return texture;
@@ -47,8 +49,7 @@ void RenderDevice::Draw(const Texture& texture, const RectF& dst, const DrawOpti
 
 bool RenderDevice::SaveScreenshot(const std::filesystem::path& file) {
     const auto frame = ReadPixels();
-    if (!frame)
-        return false;
+    if (!frame) return false;
     return ImageIO::SavePngPixels(file, *frame);
 }
 

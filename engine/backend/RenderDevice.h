@@ -38,8 +38,8 @@ public:
     // A PNG or SVG file as a texture. SVG is rasterised at `rasterScale` pixels per unit of
     // the art (so it stays crisp at any display size); PNG is loaded at its own size and the
     // scale is ignored. Each (file, scale) is loaded once and then served from the cache, a
-    // file that failed included (null, logged once). A scale that is not a positive finite
-    // number gives null.
+    // file that failed included (null, logged once). A scale that is not a number in (0, 64]
+    // gives null.
     std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file,
                                          float rasterScale = 1.0f);
     // A texture from RGBA pixels (rows top to bottom, R, G, B, A bytes); null when the size

@@ -17,8 +17,7 @@ struct RgbaImage {
     bool Empty() const { return width <= 0 || height <= 0; }
     // The pixel at (x, y); transparent black outside the image.
     Color At(int x, int y) const {
-        if (x < 0 || y < 0 || x >= width || y >= height)
-            return Color::Transparent();
+        if (x < 0 || y < 0 || x >= width || y >= height) return Color::Transparent();
         const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + x) * 4;
         return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
     }

@@ -47,23 +47,20 @@ private:
             Flush();
             _units.push_back({UnitKind::Newline, {}});
         } else if (c == U' ' || c == U'\t') {
-            if (_current.kind != UnitKind::Space)
-                Flush();
+            if (_current.kind != UnitKind::Space) Flush();
             _current.kind = UnitKind::Space;
             Append(_current.pieces, span, bytes, true);
         } else if (TextLayout::IsCjk(c)) {
             Flush();
             _units.push_back({UnitKind::Word, {{span, std::string(bytes), false}}});
         } else {
-            if (_current.kind != UnitKind::Word)
-                Flush();
+            if (_current.kind != UnitKind::Word) Flush();
             Append(_current.pieces, span, bytes, false);
         }
     }
 
     void Flush() {
-        if (!_current.pieces.empty())
-            _units.push_back(std::move(_current));
+        if (!_current.pieces.empty()) _units.push_back(std::move(_current));
         _current = {};
     }
 
@@ -83,8 +80,7 @@ public:
                 _afterSoftWrap = false;
                 return;
             case UnitKind::Space:
-                if (!(_afterSoftWrap && !_hasContent))
-                    AppendPieces(unit.pieces);
+                if (!(_afterSoftWrap && !_hasContent)) AppendPieces(unit.pieces);
                 return;
             case UnitKind::Word:
                 AddWord(unit);
@@ -100,8 +96,7 @@ public:
 private:
     void AddWord(const Unit& unit) {
         const int width = WidthOf(unit.pieces);
-        if (Overflows(width))
-            SoftWrap();
+        if (Overflows(width)) SoftWrap();
         if (_wrap > 0 && width > _wrap) {
             AddByCharacters(unit);
             return;
@@ -118,8 +113,7 @@ private:
                 const std::string_view c = text.substr(0, TextLayout::CodePointLength(text));
                 text.remove_prefix(c.size());
                 const int width = _measure(c);
-                if (Overflows(width))
-                    SoftWrap();
+                if (Overflows(width)) SoftWrap();
                 Append(_pieces, piece.span, c, false);
                 _width += width;
                 _hasContent = true;
@@ -145,8 +139,7 @@ private:
         for (const Piece& piece : pieces)
             Append(_pieces, piece.span, piece.text, piece.space);
         _width += WidthOf(pieces);
-        if (!pieces.empty())
-            _afterSoftWrap = false;
+        if (!pieces.empty()) _afterSoftWrap = false;
     }
 
     void Finish() {
@@ -184,8 +177,7 @@ private:
 std::vector<TextLayout::Line> TextLayout::Break(std::span<const TextSpan> spans, int wrapWidth,
                                                 const Measure& measure) {
     const std::vector<Unit> units = Tokenizer().Run(spans);
-    if (units.empty())
-        return {};
+    if (units.empty()) return {};
     LineBuilder builder(wrapWidth, measure);
     for (const Unit& unit : units)
         builder.Add(unit);
@@ -193,8 +185,7 @@ std::vector<TextLayout::Line> TextLayout::Break(std::span<const TextSpan> spans,
 }
 
 size_t TextLayout::CodePointLength(std::string_view text) {
-    if (text.empty())
-        return 0;
+    if (text.empty()) return 0;
     const auto lead = static_cast<unsigned char>(text[0]);
     size_t length = 1;
     if (lead >= 0xF0 && lead <= 0xF4) {
@@ -204,24 +195,20 @@ size_t TextLayout::CodePointLength(std::string_view text) {
     } else if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
     }
-    if (length > text.size())
-        return 1;
+    if (length > text.size()) return 1;
     for (size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
-            return 1;
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 1;
     }
     return length;
 }
 
 char32_t TextLayout::DecodeCodePoint(std::string_view text) {
     const size_t length = CodePointLength(text);
-    if (length == 0)
-        return 0;
+    if (length == 0) return 0;
     const auto byte = [&](size_t i) {
         return static_cast<char32_t>(static_cast<unsigned char>(text[i]));
     };
-    if (length == 1)
-        return byte(0) < 0x80 ? byte(0) : U'\uFFFD';
+    if (length == 1) return byte(0) < 0x80 ? byte(0) : U'\uFFFD';
     char32_t c = byte(0) & (0xFF >> (length + 1));
     for (size_t i = 1; i < length; ++i)
         c = (c << 6) | (byte(i) & 0x3F);

@@ -23,8 +23,7 @@ constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 512;
 
 float SaneLineSpacing(float spacing) {
-    if (!std::isfinite(spacing))
-        return 1.0f;
+    if (!std::isfinite(spacing)) return 1.0f;
     return std::clamp(spacing, 0.1f, 10.0f);
 }
 
@@ -48,23 +47,19 @@ std::string CacheKey(std::span<const TextSpan> spans, const TextStyle& style) {
 // (glyph overhang across colour changes) so no edge is darkened by blending onto nothing.
 void Merge(RgbaImage& canvas, SDL_Surface* run, int left, int top) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(run, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba)
-        return;
+    if (!rgba) return;
     SDL_LockSurface(rgba);
     const auto* source = static_cast<const uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y) {
         const int cy = top + y;
-        if (cy < 0 || cy >= canvas.height)
-            continue;
+        if (cy < 0 || cy >= canvas.height) continue;
         const uint8_t* row = source + static_cast<size_t>(rgba->pitch) * y;
         for (int x = 0; x < rgba->w; ++x) {
             const int cx = left + x;
-            if (cx < 0 || cx >= canvas.width)
-                continue;
+            if (cx < 0 || cx >= canvas.width) continue;
             uint8_t* dst = &canvas.pixels[(static_cast<size_t>(cy) * canvas.width + cx) * 4];
             const uint8_t* src = row + static_cast<size_t>(x) * 4;
-            if (src[3] > dst[3])
-                std::copy(src, src + 4, dst);
+            if (src[3] > dst[3]) std::copy(src, src + 4, dst);
         }
     }
     SDL_UnlockSurface(rgba);
@@ -88,37 +83,30 @@ struct TextRasterizer::Impl {
 
     Impl(RenderDevice& d, size_t c) : device(d), capacity(std::max<size_t>(c, 1)) {
         ttfReady = TTF_Init() == 0;
-        if (!ttfReady)
-            Log::Error("text: SDL_ttf did not start: {}", TTF_GetError());
+        if (!ttfReady) Log::Error("text: SDL_ttf did not start: {}", TTF_GetError());
     }
 
     ~Impl() {
         recent.clear();
         for (auto& [key, font] : fonts) {
-            if (font)
-                TTF_CloseFont(font);
+            if (font) TTF_CloseFont(font);
         }
-        if (ttfReady)
-            TTF_Quit();
+        if (ttfReady) TTF_Quit();
     }
 
     TTF_Font* FontFor(const TextStyle& style) {
-        if (!ttfReady)
-            return nullptr;
+        if (!ttfReady) return nullptr;
         FontLocator::Face face{style.fontFile, 0, {}};
         if (style.fontFile.empty()) {
             auto found = locator.Find(style.family);
-            if (!found)
-                return nullptr;
+            if (!found) return nullptr;
             face = *found;
         }
         const int size = std::clamp(style.pixelSize, kMinPixelSize, kMaxPixelSize);
         FontKey key{face.file.string(), face.index, size};
-        if (auto open = fonts.find(key); open != fonts.end())
-            return open->second;
+        if (auto open = fonts.find(key); open != fonts.end()) return open->second;
         TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), size, face.index);
-        if (!font)
-            Log::Error("text: cannot open font {}: {}", face.file.string(), TTF_GetError());
+        if (!font) Log::Error("text: cannot open font {}: {}", face.file.string(), TTF_GetError());
         fonts.emplace(std::move(key), font);
         return font;
     }
@@ -126,8 +114,7 @@ struct TextRasterizer::Impl {
     static std::vector<TextLayout::Line> Layout(std::span<const TextSpan> spans,
                                                 const TextStyle& style, TTF_Font* font) {
         const TextLayout::Measure measure = [font](std::string_view text) {
-            if (text.empty())
-                return 0;
+            if (text.empty()) return 0;
             const std::string owned(text);
             int w = 0;
             int h = 0;
@@ -143,8 +130,7 @@ struct TextRasterizer::Impl {
 
     static TextMetrics MetricsOf(const std::vector<TextLayout::Line>& lines, TTF_Font* font,
                                  const TextStyle& style) {
-        if (lines.empty())
-            return {};
+        if (lines.empty()) return {};
         TextMetrics metrics;
         metrics.lineCount = static_cast<int>(lines.size());
         for (const auto& line : lines)
@@ -155,8 +141,7 @@ struct TextRasterizer::Impl {
 
     TextMetrics Measure(std::span<const TextSpan> spans, const TextStyle& style) {
         TTF_Font* font = FontFor(style);
-        if (!font)
-            return {};
+        if (!font) return {};
         return MetricsOf(Layout(spans, style, font), font, style);
     }
 
@@ -174,12 +159,10 @@ struct TextRasterizer::Impl {
 
     RenderedText Rasterize(std::span<const TextSpan> spans, const TextStyle& style) {
         TTF_Font* font = FontFor(style);
-        if (!font)
-            return {};
+        if (!font) return {};
         const auto lines = Layout(spans, style, font);
         RenderedText result{nullptr, MetricsOf(lines, font, style)};
-        if (result.metrics.width <= 0 || result.metrics.height <= 0)
-            return result;
+        if (result.metrics.width <= 0 || result.metrics.height <= 0) return result;
         RgbaImage canvas{result.metrics.width, result.metrics.height, {}};
         canvas.pixels.assign(static_cast<size_t>(canvas.width) * canvas.height * 4, 0);
         const int step = LineStep(font, style);

@@ -21,16 +21,13 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (_enabled == enabled)
-        return;
+    if (_enabled == enabled) return;
     _enabled = enabled;
-    if (!_awoken || !_gameObject->activeInHierarchy())
-        return;
+    if (!_awoken || !_gameObject->activeInHierarchy()) return;
     if (enabled && !_enabledNotified) {
         _enabledNotified = true;
         World::Call(this, &Component::OnEnable, "OnEnable");
-        if (!_started)
-            World::Instance()._startQueue.push_back(Ref<Component>(this));
+        if (!_started) World::Instance()._startQueue.push_back(Ref<Component>(this));
     } else if (!enabled && _enabledNotified) {
         _enabledNotified = false;
         World::Call(this, &Component::OnDisable, "OnDisable");

@@ -4,11 +4,9 @@ namespace engine {
 
 GameObject* TemplateContext::Node(const nlohmann::json& fields, std::string_view field) const {
     auto it = fields.find(field);
-    if (it == fields.end() || !it->is_string())
-        return nullptr;
+    if (it == fields.end() || !it->is_string()) return nullptr;
     const std::string path = it->get<std::string>();
-    if (path.empty() || path == ".")
-        return &_root;
+    if (path.empty() || path == ".") return &_root;
     GameObject* node = _root.FindPath(path);
     if (!node)
         Log::Error("template '{}': field {} names '{}', which is not there", _root.name(), field,
@@ -27,16 +25,14 @@ bool ComponentRegistry::Has(std::string_view name) const {
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) const {
     auto it = _types.find(name);
-    if (it == _types.end())
-        return nullptr;
+    if (it == _types.end()) return nullptr;
     return it->second.create();
 }
 
 void ComponentRegistry::Load(std::string_view name, Component& component,
                              const nlohmann::json& fields, const TemplateContext& context) const {
     auto it = _types.find(name);
-    if (it == _types.end() || !it->second.load)
-        return;
+    if (it == _types.end() || !it->second.load) return;
     try {
         it->second.load(component, fields, context);
     } catch (const std::exception& e) {

@@ -28,8 +28,7 @@ Engine::~Engine() {
 void Engine::Frame(float unscaledDelta) {
     MainThreadQueue::Instance().Drain();
     Input::BeginFrame();
-    if (_host)
-        _host->PollInput();
+    if (_host) _host->PollInput();
     _realTime += unscaledDelta;
     Time::Advance(unscaledDelta, _realTime);
     World& world = World::Instance();
@@ -39,8 +38,7 @@ void Engine::Frame(float unscaledDelta) {
     TweenService::Instance().Step();
     world.FlushDestroyed();
     SceneManager::Instance().Step();
-    if (_host)
-        _host->Render();
+    if (_host) _host->Render();
 }
 
 }  // namespace engine

@@ -35,21 +35,18 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 }
 
 void GameObject::Destroy(GameObject* object) {
-    if (!object || !object->IsAlive() || object->_destroyScheduled)
-        return;
+    if (!object || !object->IsAlive() || object->_destroyScheduled) return;
     object->_destroyScheduled = true;
     World::Instance().ScheduleDestroy(object);
 }
 
 void GameObject::Destroy(Component* component) {
-    if (!component || !component->IsAlive())
-        return;
+    if (!component || !component->IsAlive()) return;
     World::Instance().ScheduleDestroy(component);
 }
 
 void GameObject::DestroyImmediate(GameObject* object) {
-    if (!object || !object->IsAlive())
-        return;
+    if (!object || !object->IsAlive()) return;
     object->BeginDestroy();
     World& world = World::Instance();
     if (object->_parent) {
@@ -62,13 +59,11 @@ void GameObject::DestroyImmediate(GameObject* object) {
         }
         return;
     }
-    if (auto root = world.TakeRoot(object))
-        world.Bury(std::move(root));
+    if (auto root = world.TakeRoot(object)) world.Bury(std::move(root));
 }
 
 void GameObject::DestroyImmediate(Component* component) {
-    if (!component || !component->IsAlive())
-        return;
+    if (!component || !component->IsAlive()) return;
     World& world = World::Instance();
     GameObject& owner = component->gameObject();
     if (component->_enabledNotified) {
@@ -82,8 +77,7 @@ void GameObject::DestroyImmediate(Component* component) {
     auto& list = owner._components;
     auto it =
         std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
-    if (it == list.end())
-        return;
+    if (it == list.end()) return;
     world.BuryComponent(std::move(*it));
     list.erase(it);
 }
@@ -94,15 +88,13 @@ GameObject* GameObject::Find(std::string_view name) {
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* node = this; node; node = node->_parent) {
-        if (!node->_activeSelf)
-            return false;
+        if (!node->_activeSelf) return false;
     }
     return IsAlive();
 }
 
 void GameObject::SetActive(bool active) {
-    if (_activeSelf == active || !IsAlive())
-        return;
+    if (_activeSelf == active || !IsAlive()) return;
     const bool wasActive = activeInHierarchy();
     _activeSelf = active;
     NotifyActivation(wasActive);
@@ -110,23 +102,19 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::NotifyActivation(bool wasActive) {
     const bool isActive = activeInHierarchy();
-    if (wasActive == isActive)
-        return;
+    if (wasActive == isActive) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(*this, subtree);
     World& world = World::Instance();
     for (GameObject* node : subtree) {
-        if (!node->activeInHierarchy() && isActive)
-            continue;  // an inactive child stays off
+        if (!node->activeInHierarchy() && isActive) continue;  // an inactive child stays off
         for (size_t i = 0; i < node->_components.size(); ++i) {
             Component* c = node->_components[i].get();
-            if (!c->IsAlive() || !c->_awoken || !c->_enabled)
-                continue;
+            if (!c->IsAlive() || !c->_awoken || !c->_enabled) continue;
             if (isActive && !c->_enabledNotified) {
                 c->_enabledNotified = true;
                 World::Call(c, &Component::OnEnable, "OnEnable");
-                if (!c->_started)
-                    world._startQueue.push_back(Ref<Component>(c));
+                if (!c->_started) world._startQueue.push_back(Ref<Component>(c));
             } else if (!isActive && c->_enabledNotified) {
                 c->_enabledNotified = false;
                 World::Call(c, &Component::OnDisable, "OnDisable");
@@ -142,8 +130,7 @@ void GameObject::BeginDestroy() {
     // subtree still exists, then every handle goes null together.
     for (GameObject* node : subtree) {
         for (const auto& c : node->_components) {
-            if (!c->IsAlive() || !c->_enabledNotified)
-                continue;
+            if (!c->IsAlive() || !c->_enabledNotified) continue;
             c->_enabledNotified = false;
             World::Call(c.get(), &Component::OnDisable, "OnDisable");
         }
@@ -151,8 +138,7 @@ void GameObject::BeginDestroy() {
     for (GameObject* node : subtree) {
         for (size_t i = 0; i < node->_components.size(); ++i) {
             Component* c = node->_components[i].get();
-            if (!c->IsAlive())
-                continue;
+            if (!c->IsAlive()) continue;
             c->StopAllRoutines();
             World::Call(c, &Component::OnDestroy, "OnDestroy");
         }
@@ -160,8 +146,7 @@ void GameObject::BeginDestroy() {
     World& world = World::Instance();
     for (GameObject* node : subtree) {
         for (const auto& c : node->_components) {
-            if (!c->IsAlive())
-                continue;
+            if (!c->IsAlive()) continue;
             c->EndLifetime();
             world.Unregister(c.get());
         }
@@ -192,8 +177,7 @@ GameObject* GameObject::root() {
 }
 
 void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
-    if (newParent == _parent || newParent == this || !IsAlive())
-        return;
+    if (newParent == _parent || newParent == this || !IsAlive()) return;
     for (GameObject* p = newParent; p; p = p->_parent) {
         if (p == this) {
             Log::Error("SetParent: '{}' cannot become a child of its own descendant", _name);
@@ -239,8 +223,7 @@ GameObject* GameObject::child(size_t index) const {
 
 GameObject* GameObject::FindChild(std::string_view name) const {
     for (const auto& c : _children) {
-        if (c->IsAlive() && c->_name == name)
-            return c.get();
+        if (c->IsAlive() && c->_name == name) return c.get();
     }
     return nullptr;
 }
@@ -263,15 +246,13 @@ size_t GameObject::GetSiblingIndex() const {
     }
     const auto& siblings = _parent->_children;
     for (size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this)
-            return i;
+        if (siblings[i].get() == this) return i;
     }
     return 0;
 }
 
 void GameObject::SetSiblingIndex(size_t index) {
-    if (!_parent)
-        return;  // root order is creation order
+    if (!_parent) return;  // root order is creation order
     auto& siblings = _parent->_children;
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [&](const auto& c) { return c.get() == this; });
@@ -282,13 +263,11 @@ void GameObject::SetSiblingIndex(size_t index) {
 }
 
 void GameObject::SetAsLastSibling() {
-    if (_parent)
-        SetSiblingIndex(_parent->_children.size());
+    if (_parent) SetSiblingIndex(_parent->_children.size());
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
-    if (!component || !IsAlive())
-        return nullptr;
+    if (!component || !IsAlive()) return nullptr;
     component->_gameObject = this;
     Component* raw = component.get();
     _components.push_back(std::move(component));

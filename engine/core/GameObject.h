@@ -114,23 +114,18 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : _components) {
-        if (!c->IsAlive())
-            continue;
-        if (auto* t = dynamic_cast<T*>(c.get()))
-            return t;
+        if (!c->IsAlive()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }
     return nullptr;
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy())
-        return nullptr;
-    if (T* own = GetComponent<T>())
-        return own;
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
     for (const auto& child : _children) {
-        if (T* found = child->GetComponentInChildren<T>(includeInactive))
-            return found;
+        if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
     }
     return nullptr;
 }
@@ -138,13 +133,10 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    if (!includeInactive && !activeInHierarchy())
-        return found;
+    if (!includeInactive && !activeInHierarchy()) return found;
     for (const auto& c : _components) {
-        if (!c->IsAlive())
-            continue;
-        if (auto* t = dynamic_cast<T*>(c.get()))
-            found.push_back(t);
+        if (!c->IsAlive()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
     }
     for (const auto& child : _children) {
         auto more = child->GetComponentsInChildren<T>(includeInactive);
@@ -156,8 +148,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 template <class T>
 T* GameObject::GetComponentInParent() const {
     for (const GameObject* node = this; node; node = node->_parent) {
-        if (T* found = node->GetComponent<T>())
-            return found;
+        if (T* found = node->GetComponent<T>()) return found;
     }
     return nullptr;
 }

@@ -12,17 +12,14 @@ constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
 float NormalizeDegrees(float degrees) {
     float d = std::fmod(degrees, 360.0f);
-    if (d < 0.0f)
-        d += 360.0f;
-    if (d >= 360.0f)
-        d -= 360.0f;
+    if (d < 0.0f) d += 360.0f;
+    if (d >= 360.0f) d -= 360.0f;
     return d;
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     const float len = axis.Length();
-    if (len <= 0.0f)
-        return {};
+    if (len <= 0.0f) return {};
     const float half = degrees * kDegToRad * 0.5f;
     const float s = std::sin(half) / len;
     return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};

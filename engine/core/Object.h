@@ -35,8 +35,7 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : _ptr(object) {
-        if (object)
-            _token = static_cast<const Object*>(object)->LifetimeToken();
+        if (object) _token = static_cast<const Object*>(object)->LifetimeToken();
     }
     template <class U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}

@@ -30,11 +30,9 @@ void SceneManager::Step() {
             return;
         }
         _pending.erase(_pending.begin());
-        if (!Activate(*operation))
-            continue;
+        if (!Activate(*operation)) continue;
         operation->_done = true;
-        if (!operation->completed)
-            continue;
+        if (!operation->completed) continue;
         try {
             operation->completed(*operation);
         } catch (const std::exception& e) {
@@ -51,8 +49,7 @@ bool SceneManager::Activate(AsyncOperation& operation) {
         return false;
     }
     auto document = Templates::Instance().Load(path);
-    if (!document)
-        return false;
+    if (!document) return false;
     World::Instance().DestroySceneObjects();
     if (auto objects = document->find("objects");
         objects != document->end() && objects->is_array()) {

@@ -14,8 +14,7 @@ namespace {
 
 Vector3 ReadVector(const nlohmann::json& node, const char* key, Vector3 fallback) {
     auto it = node.find(key);
-    if (it == node.end() || !it->is_array() || it->size() < 2)
-        return fallback;
+    if (it == node.end() || !it->is_array() || it->size() < 2) return fallback;
     const auto at = [&](size_t i, float d) {
         return i < it->size() && (*it)[i].is_number() ? (*it)[i].get<float>() : d;
     };
@@ -35,12 +34,10 @@ public:
 
     GameObject* Build(const nlohmann::json& node, GameObject* parent, bool worldPositionStays) {
         GameObject* object = BuildNode(node, parent, worldPositionStays, 0);
-        if (!object)
-            return nullptr;
+        if (!object) return nullptr;
         const TemplateContext context(*object);
         for (const PendingLoad& load : _loads) {
-            if (!load.component->IsAlive())
-                continue;
+            if (!load.component->IsAlive()) continue;
             ComponentRegistry::Instance().Load(load.type, *load.component, *load.fields, context);
         }
         return object;
@@ -49,8 +46,7 @@ public:
 private:
     GameObject* BuildNode(const nlohmann::json& node, GameObject* parent, bool worldPositionStays,
                           int depth) {
-        if (!node.is_object())
-            return nullptr;
+        if (!node.is_object()) return nullptr;
         if (depth > 64) {
             Log::Error("template: nodes nested too deep (a template that includes itself?)");
             return nullptr;
@@ -60,8 +56,7 @@ private:
         }
         GameObject* object = GameObject::Create(node.value("name", std::string("node")), parent);
         object->SetTemplateSource({_document, &node});
-        if (!node.value("active", true))
-            object->SetActive(false);
+        if (!node.value("active", true)) object->SetActive(false);
         Place(*object, node, parent, worldPositionStays);
         if (auto list = node.find("components"); list != node.end() && list->is_array()) {
             for (const auto& entry : *list)
@@ -77,12 +72,10 @@ private:
     GameObject* BuildNested(const nlohmann::json& node, const std::string& path, GameObject* parent,
                             bool worldPositionStays, int depth) {
         auto nested = _templates.Load(path);
-        if (!nested)
-            return nullptr;
+        if (!nested) return nullptr;
         TreeBuilder inner(_templates, nested);
         GameObject* object = inner.BuildNode(*nested, parent, worldPositionStays, depth + 1);
-        if (!object)
-            return nullptr;
+        if (!object) return nullptr;
         _loads.insert(_loads.end(), inner._loads.begin(), inner._loads.end());
         // The including node may rename, move or deactivate the nested template.
         if (auto name = node.find("name"); name != node.end() && name->is_string()) {
@@ -91,8 +84,7 @@ private:
         if (node.contains("position") || node.contains("rotation") || node.contains("scale")) {
             Place(*object, node, parent, worldPositionStays);
         }
-        if (node.contains("active"))
-            object->SetActive(node.value("active", true));
+        if (node.contains("active")) object->SetActive(node.value("active", true));
         _nestedRoots.push_back(object);
         return object;
     }
@@ -119,8 +111,7 @@ private:
             return;
         }
         Component* added = object.AddComponent(std::move(component));
-        if (added)
-            _loads.push_back({added, type, &entry});
+        if (added) _loads.push_back({added, type, &entry});
     }
 
     Templates& _templates;
@@ -138,8 +129,7 @@ Templates& Templates::Instance() {
 
 std::shared_ptr<const nlohmann::json> Templates::Load(std::string_view path) {
     const std::string key(path);
-    if (auto it = _cache.find(key); it != _cache.end())
-        return it->second;
+    if (auto it = _cache.find(key); it != _cache.end()) return it->second;
     auto file = Paths::FindResource(key + ".json");
     if (!file) {
         Log::Error("template '{}' not found", key);
@@ -163,8 +153,7 @@ bool Templates::Exists(std::string_view path) {
 GameObject* Templates::Instantiate(std::string_view path, GameObject* parent,
                                    bool worldPositionStays) {
     auto document = Load(path);
-    if (!document)
-        return nullptr;
+    if (!document) return nullptr;
     return Instantiate(document, *document, parent, worldPositionStays);
 }
 

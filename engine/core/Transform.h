@@ -18,8 +18,11 @@ public:
     Vector3 localPosition() const { return _localPosition; }
     void SetLocalPosition(Vector3 p) { _localPosition = p; }
     Vector3 localEulerAngles() const;
-    void SetLocalEulerAngles(Vector3 degrees) { _localEuler = degrees; }
-    Quaternion localRotation() const { return Quaternion::Euler(_localEuler); }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        _localEuler = degrees;
+        _localRotation = Quaternion::Euler(degrees);
+    }
+    const Quaternion& localRotation() const { return _localRotation; }
     Vector3 localScale() const { return _localScale; }
     void SetLocalScale(Vector3 s) { _localScale = s; }
 
@@ -39,6 +42,7 @@ private:
     GameObject& _owner;
     Vector3 _localPosition;
     Vector3 _localEuler;
+    Quaternion _localRotation;  // kept in step with _localEuler
     Vector3 _localScale = Vector3::one();
 };
 

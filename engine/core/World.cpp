@@ -33,8 +33,7 @@ std::unique_ptr<GameObject> World::TakeRoot(GameObject* object) {
     for (auto* roots : {&_sceneRoots, &_persistentRoots}) {
         auto it = std::find_if(roots->begin(), roots->end(),
                                [&](const auto& r) { return r.get() == object; });
-        if (it == roots->end())
-            continue;
+        if (it == roots->end()) continue;
         auto owned = std::move(*it);
         roots->erase(it);
         return owned;
@@ -45,8 +44,7 @@ std::unique_ptr<GameObject> World::TakeRoot(GameObject* object) {
 void World::MovePersistent(GameObject* root) {
     auto it = std::find_if(_sceneRoots.begin(), _sceneRoots.end(),
                            [&](const auto& r) { return r.get() == root; });
-    if (it == _sceneRoots.end())
-        return;  // already persistent
+    if (it == _sceneRoots.end()) return;  // already persistent
     _persistentRoots.push_back(std::move(*it));
     _sceneRoots.erase(it);
 }
@@ -63,13 +61,10 @@ std::vector<GameObject*> World::Roots() const {
 namespace {
 
 GameObject* FindInTree(GameObject& node, std::string_view name) {
-    if (!node.activeInHierarchy())
-        return nullptr;
-    if (node.name() == name)
-        return &node;
+    if (!node.activeInHierarchy()) return nullptr;
+    if (node.name() == name) return &node;
     for (const auto& child : node.children()) {
-        if (GameObject* found = FindInTree(*child, name))
-            return found;
+        if (GameObject* found = FindInTree(*child, name)) return found;
     }
     return nullptr;
 }
@@ -78,8 +73,7 @@ GameObject* FindInTree(GameObject& node, std::string_view name) {
 
 GameObject* World::Find(std::string_view name) const {
     for (GameObject* root : Roots()) {
-        if (GameObject* found = FindInTree(*root, name))
-            return found;
+        if (GameObject* found = FindInTree(*root, name)) return found;
     }
     return nullptr;
 }
@@ -97,21 +91,17 @@ void World::Unregister(Component* component) {
 }
 
 void World::AwakeAndEnable(Component* component) {
-    if (!component->IsAlive() || component->_awoken)
-        return;
+    if (!component->IsAlive() || component->_awoken) return;
     component->_awoken = true;
     Call(component, &Component::Awake, "Awake");
-    if (!component->isActiveAndEnabled() || component->_enabledNotified)
-        return;
+    if (!component->isActiveAndEnabled() || component->_enabledNotified) return;
     component->_enabledNotified = true;
     Call(component, &Component::OnEnable, "OnEnable");
-    if (!component->_started)
-        _startQueue.push_back(Ref<Component>(component));
+    if (!component->_started) _startQueue.push_back(Ref<Component>(component));
 }
 
 void World::EndBuild() {
-    if (--_buildDepth > 0)
-        return;
+    if (--_buildDepth > 0) return;
     auto pending = std::move(_pendingAwake);
     _pendingAwake.clear();
     for (Component* c : pending)
@@ -123,8 +113,7 @@ void World::StartPending() {
     _startQueue.clear();
     for (const auto& ref : queue) {
         Component* c = ref.Get();
-        if (!c || c->_started || !c->isActiveAndEnabled())
-            continue;
+        if (!c || c->_started || !c->isActiveAndEnabled()) continue;
         c->_started = true;
         Call(c, &Component::Start, "Start");
     }
@@ -135,8 +124,7 @@ void World::UpdateAll() {
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (!c || !c->_started || !c->isActiveAndEnabled())
-            continue;
+        if (!c || !c->_started || !c->isActiveAndEnabled()) continue;
         Call(c, &Component::Update, "Update");
     }
 }
@@ -145,8 +133,7 @@ void World::BroadcastPause(bool paused) {
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (!c || !c->IsAlive())
-            continue;
+        if (!c || !c->IsAlive()) continue;
         try {
             c->OnApplicationPause(paused);
         } catch (const std::exception& e) {
@@ -159,8 +146,7 @@ void World::BroadcastQuit() {
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (!c || !c->IsAlive())
-            continue;
+        if (!c || !c->IsAlive()) continue;
         Call(c, &Component::OnApplicationQuit, "OnApplicationQuit");
     }
 }
@@ -178,8 +164,7 @@ void World::FlushDestroyed() {
         _destroyQueue.clear();
         _destroyTokens.clear();
         for (size_t i = 0; i < queue.size(); ++i) {
-            if (tokens[i].expired())
-                continue;
+            if (tokens[i].expired()) continue;
             if (auto* object = dynamic_cast<GameObject*>(queue[i])) {
                 GameObject::DestroyImmediate(object);
             } else if (auto* component = dynamic_cast<Component*>(queue[i])) {

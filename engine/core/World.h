@@ -81,13 +81,10 @@ private:
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
     for (Component* c : _components) {
-        if (!c || !c->IsAlive())
-            continue;
+        if (!c || !c->IsAlive()) continue;
         auto* t = dynamic_cast<T*>(c);
-        if (!t)
-            continue;
-        if (includeInactive || c->isActiveAndEnabled())
-            return t;
+        if (!t) continue;
+        if (includeInactive || c->isActiveAndEnabled()) return t;
     }
     return nullptr;
 }
@@ -96,11 +93,9 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
     for (Component* c : _components) {
-        if (!c || !c->IsAlive())
-            continue;
+        if (!c || !c->IsAlive()) continue;
         auto* t = dynamic_cast<T*>(c);
-        if (t && (includeInactive || c->isActiveAndEnabled()))
-            found.push_back(t);
+        if (t && (includeInactive || c->isActiveAndEnabled())) found.push_back(t);
     }
     return found;
 }

@@ -40,8 +40,7 @@ void Facade::RegisterProxy(std::shared_ptr<Proxy> proxy) {
         return;
     }
     const std::string name = proxy->GetProxyName();
-    if (HasProxy(name))
-        RemoveProxy(name);
+    if (HasProxy(name)) RemoveProxy(name);
     proxy->_facade = this;
     _proxies.emplace(name, proxy);
     Guarded("OnRegister", name, [&proxy] { proxy->OnRegister(); });
@@ -58,8 +57,7 @@ bool Facade::HasProxy(std::string_view name) const {
 
 std::shared_ptr<Proxy> Facade::RemoveProxy(std::string_view name) {
     const auto it = _proxies.find(name);
-    if (it == _proxies.end())
-        return nullptr;
+    if (it == _proxies.end()) return nullptr;
     std::shared_ptr<Proxy> proxy = it->second;
     _proxies.erase(it);
     Guarded("OnRemove", proxy->GetProxyName(), [&proxy] { proxy->OnRemove(); });
@@ -97,8 +95,7 @@ bool Facade::HasMediator(std::string_view name) const {
 
 std::shared_ptr<Mediator> Facade::RemoveMediator(std::string_view name) {
     const auto it = FindMediator(name);
-    if (it == _mediators.end())
-        return nullptr;
+    if (it == _mediators.end()) return nullptr;
     std::shared_ptr<Mediator> mediator = it->mediator;
     _mediators.erase(it);
     Guarded("OnRemove", mediator->GetMediatorName(), [&mediator] { mediator->OnRemove(); });
@@ -109,15 +106,12 @@ std::shared_ptr<Mediator> Facade::RemoveMediator(std::string_view name) {
 void Facade::SendNotification(std::string_view name, std::any body) {
     std::vector<std::shared_ptr<Mediator>> receivers;
     for (const auto& registration : _mediators) {
-        if (Lists(registration.interests, name))
-            receivers.push_back(registration.mediator);
+        if (Lists(registration.interests, name)) receivers.push_back(registration.mediator);
     }
-    if (receivers.empty())
-        return;
+    if (receivers.empty()) return;
     const Notification notification{std::string(name), std::move(body)};
     for (const auto& mediator : receivers) {
-        if (!IsRegistered(*mediator))
-            continue;
+        if (!IsRegistered(*mediator)) continue;
         Guarded("HandleNotification(\"" + notification.Name() + "\")", mediator->GetMediatorName(),
                 [&] { mediator->HandleNotification(notification); });
     }

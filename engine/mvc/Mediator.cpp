@@ -7,8 +7,7 @@ namespace engine::mvc {
 Mediator::Mediator(std::string name) : _name(std::move(name)) {}
 
 void Mediator::SendNotification(std::string_view name, std::any body) const {
-    if (!_facade)
-        return;
+    if (!_facade) return;
     _facade->SendNotification(name, std::move(body));
 }
 

@@ -24,8 +24,7 @@ Haptics::~Haptics() {
 }
 
 void Haptics::Start() {
-    if (_device)
-        return;
+    if (_device) return;
     if (!_subsystemStarted) {
         if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
             Log::Info("haptics: none on this platform ({})", SDL_GetError());
@@ -33,8 +32,7 @@ void Haptics::Start() {
         }
         _subsystemStarted = true;
     }
-    if (SDL_NumHaptics() <= 0)
-        return;
+    if (SDL_NumHaptics() <= 0) return;
     SDL_Haptic* device = SDL_HapticOpen(0);
     if (!device) {
         Log::Warning("haptics: cannot open the device: {}", SDL_GetError());
@@ -62,8 +60,7 @@ void Haptics::Stop() {
 
 void Haptics::LightPulse() {
     ++_pulses;
-    if (_device)
-        SDL_HapticRumblePlay(_device->haptic, kLightStrength, kLightMilliseconds);
+    if (_device) SDL_HapticRumblePlay(_device->haptic, kLightStrength, kLightMilliseconds);
 }
 
 }  // namespace engine

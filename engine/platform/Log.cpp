@@ -50,17 +50,14 @@ void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.console->log(ToSpd(level), message);
-    if (s.file)
-        s.file->log(ToSpd(level), message);
-    if (s.capture)
-        s.capture->push_back({level, std::string(message)});
+    if (s.file) s.file->log(ToSpd(level), message);
+    if (s.capture) s.capture->push_back({level, std::string(message)});
 }
 
 void Log::OpenFile(const std::filesystem::path& directory) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.file)
-        return;
+    if (s.file) return;
     std::error_code ec;
     std::filesystem::create_directories(directory, ec);
     try {

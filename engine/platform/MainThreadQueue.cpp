@@ -24,8 +24,7 @@ void MainThreadQueue::Drain() {
     }
     for (auto& callback : batch) {
         try {
-            if (callback)
-                callback();
+            if (callback) callback();
         } catch (const std::exception& e) {
             Log::Error("main-thread callback failed: {}", e.what());
         } catch (...) {

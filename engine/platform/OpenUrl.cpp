@@ -21,10 +21,8 @@ bool IsUnsafeByte(char c) {
 }  // namespace
 
 bool IsOpenableUrl(std::string_view url) {
-    if (!url.starts_with(kScheme))
-        return false;
-    if (std::any_of(url.begin(), url.end(), IsUnsafeByte))
-        return false;
+    if (!url.starts_with(kScheme)) return false;
+    if (std::any_of(url.begin(), url.end(), IsUnsafeByte)) return false;
     const std::string_view rest = url.substr(kScheme.size());
     const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
     // An opener must never read the URL as one of its own options.

@@ -46,19 +46,16 @@ void Paths::SetDataDirectory(std::filesystem::path dir) {
 std::optional<std::filesystem::path> Paths::FindResource(std::string_view relative) {
     std::filesystem::path file = ResourceRoot() / std::filesystem::path(relative);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        return std::nullopt;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     return file;
 }
 
 std::optional<std::string> Paths::ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     std::ostringstream out;
     out << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
+    if (in.bad()) return std::nullopt;
     return std::move(out).str();
 }
 

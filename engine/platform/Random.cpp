@@ -12,8 +12,7 @@ std::mt19937_64& Random::Engine() {
 }
 
 int Random::Range(int min, int max) {
-    if (max <= min)
-        return min;
+    if (max <= min) return min;
     // Our own mapping instead of std::uniform_int_distribution, so that a seed gives
     // the same numbers with every standard library.
     const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
@@ -26,8 +25,7 @@ int Random::Range(int min, int max) {
 }
 
 float Random::Range(float min, float max) {
-    if (!(max > min))
-        return min;
+    if (!(max > min)) return min;
     const double unit = static_cast<double>(Engine()() >> 11) * (1.0 / 9007199254740991.0);
     const float value = static_cast<float>(min + (static_cast<double>(max) - min) * unit);
     return value > max ? max : value;

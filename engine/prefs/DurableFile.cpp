@@ -20,8 +20,7 @@ class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : _fd(fd) {}
     ~FileDescriptor() {
-        if (_fd >= 0)
-            ::close(_fd);
+        if (_fd >= 0) ::close(_fd);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -42,10 +41,8 @@ private:
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
         bytes.remove_prefix(static_cast<size_t>(written));
     }
     return true;
@@ -53,8 +50,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 bool SyncFile(int fd) {
     while (::fsync(fd) != 0) {
-        if (errno != EINTR)
-            return false;
+        if (errno != EINTR) return false;
     }
     return true;
 }
@@ -111,8 +107,7 @@ bool DurableFile::Replace(const std::filesystem::path& file, std::string_view by
         return false;
     }
     std::filesystem::path directory = file.parent_path();
-    if (directory.empty())
-        directory = ".";
+    if (directory.empty()) directory = ".";
     return SyncDirectory(directory, error);
 }
 

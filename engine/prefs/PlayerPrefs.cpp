@@ -21,8 +21,7 @@ void PlayerPrefs::Open(const std::filesystem::path& directory) {
 
 PrefsStore& PlayerPrefs::Store() {
     std::unique_ptr<PrefsStore>& store = StoreSlot();
-    if (!store)
-        store = std::make_unique<PrefsStore>(Paths::DataDirectory());
+    if (!store) store = std::make_unique<PrefsStore>(Paths::DataDirectory());
     return *store;
 }
 

@@ -43,16 +43,13 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
 bool ReadInt(const Json& value, int& out) {
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(INT_MAX))
-            return false;
+        if (number > static_cast<std::uint64_t>(INT_MAX)) return false;
         out = static_cast<int>(number);
         return true;
     }
-    if (!value.is_number_integer())
-        return false;
+    if (!value.is_number_integer()) return false;
     const auto number = value.get<std::int64_t>();
-    if (number < INT_MIN || number > INT_MAX)
-        return false;
+    if (number < INT_MIN || number > INT_MAX) return false;
     out = static_cast<int>(number);
     return true;
 }
@@ -62,8 +59,7 @@ bool ReadInt(const Json& value, int& out) {
 PrefsStore::PrefsStore(const std::filesystem::path& directory) : _file(directory / kFileName) {
     std::error_code ec;
     std::filesystem::create_directories(directory, ec);
-    if (ec)
-        Log::Error("prefs: cannot create {}: {}", directory.string(), ec.message());
+    if (ec) Log::Error("prefs: cannot create {}: {}", directory.string(), ec.message());
     Load();
 }
 
@@ -73,38 +69,33 @@ bool PrefsStore::HasKey(std::string_view key) const {
 
 int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
     const auto it = _values.find(key);
-    if (it == _values.end())
-        return defaultValue;
+    if (it == _values.end()) return defaultValue;
     const int* value = std::get_if<int>(&it->second);
     return value ? *value : defaultValue;
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
     const auto it = _values.find(key);
-    if (it == _values.end())
-        return std::string(defaultValue);
+    if (it == _values.end()) return std::string(defaultValue);
     const std::string* value = std::get_if<std::string>(&it->second);
     return value ? *value : std::string(defaultValue);
 }
 
 bool PrefsStore::SetInt(std::string_view key, int value) {
-    if (Refuse(key, {}))
-        return false;
+    if (Refuse(key, {})) return false;
     _values.insert_or_assign(std::string(key), value);
     return Persist();
 }
 
 bool PrefsStore::SetString(std::string_view key, std::string_view value) {
-    if (Refuse(key, value))
-        return false;
+    if (Refuse(key, value)) return false;
     _values.insert_or_assign(std::string(key), std::string(value));
     return Persist();
 }
 
 bool PrefsStore::DeleteKey(std::string_view key) {
     const auto it = _values.find(key);
-    if (it == _values.end())
-        return true;
+    if (it == _values.end()) return true;
     _values.erase(it);
     return Persist();
 }
@@ -115,8 +106,7 @@ bool PrefsStore::DeleteAll() {
 }
 
 bool PrefsStore::Refuse(std::string_view key, std::string_view value) const {
-    if (IsValidText(key) && IsValidText(value))
-        return false;
+    if (IsValidText(key) && IsValidText(value)) return false;
     Log::Error("prefs: key or value of \"{}\" is not valid UTF-8; not stored",
                IsValidText(key) ? key : std::string_view("?"));
     return true;
@@ -124,12 +114,10 @@ bool PrefsStore::Refuse(std::string_view key, std::string_view value) const {
 
 void PrefsStore::Load() {
     std::error_code ec;
-    if (!std::filesystem::exists(_file, ec) && !ec)
-        return;
+    if (!std::filesystem::exists(_file, ec) && !ec) return;
     const std::optional<std::string> text = Paths::ReadFile(_file);
     std::string problem = "cannot be read";
-    if (text && Parse(*text, problem))
-        return;
+    if (text && Parse(*text, problem)) return;
     _values.clear();
     KeepAside(problem);
 }
@@ -179,8 +167,7 @@ bool PrefsStore::Persist() {
         std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
     }
     std::string error;
-    if (DurableFile::Replace(_file, document.dump(), error))
-        return true;
+    if (DurableFile::Replace(_file, document.dump(), error)) return true;
     Log::Error("prefs: cannot save {}: {}", _file.string(), error);
     return false;
 }

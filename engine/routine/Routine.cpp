@@ -20,16 +20,14 @@ void Routine::promise_type::unhandled_exception() {
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
-        if (_handle)
-            _handle.destroy();
+        if (_handle) _handle.destroy();
         _handle = std::exchange(other._handle, {});
     }
     return *this;
 }
 
 Routine::~Routine() {
-    if (_handle)
-        _handle.destroy();
+    if (_handle) _handle.destroy();
 }
 
 bool RoutineHandle::IsRunning() const {
@@ -46,11 +44,9 @@ void BeginWait(Routine::promise_type& p, RoutineWait kind) {
 uint64_t StartChild(Routine child) {
     RoutineRunner& runner = RoutineRunner::Instance();
     RoutineRunner::Entry* parent = runner._current;
-    if (!parent)
-        return 0;
+    if (!parent) return 0;
     auto owner = parent->owner.lock();
-    if (!owner)
-        return 0;
+    if (!owner) return 0;
     // Start with the parent's owner: a child lives and dies with the same component.
     auto handle = runner.Start(*parent->ownerAddress, std::move(child));
     return handle.IsRunning() ? handle.id() : 0;
@@ -84,8 +80,7 @@ void WaitForRoutine::await_suspend(Routine::Handle h) const {
 
 bool RoutineAwaiter::await_suspend(Routine::Handle h) {
     id = detail::StartChild(std::move(child));
-    if (id == 0)
-        return false;  // the child finished in its first step: go on at once
+    if (id == 0) return false;  // the child finished in its first step: go on at once
     detail::BeginWait(h.promise(), RoutineWait::Routine);
     h.promise().awaited = id;
     return true;

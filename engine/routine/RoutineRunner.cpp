@@ -15,8 +15,7 @@ RoutineRunner& RoutineRunner::Instance() {
 }
 
 RoutineHandle RoutineRunner::Start(const Object& owner, Routine routine) {
-    if (!routine.Valid() || !owner.IsAlive())
-        return {};
+    if (!routine.Valid() || !owner.IsAlive()) return {};
     auto entry = std::make_unique<Entry>();
     entry->id = _nextId++;
     entry->handle = routine.Release();
@@ -32,19 +31,16 @@ RoutineHandle RoutineRunner::Start(const Object& owner, Routine routine) {
 
 void RoutineRunner::Stop(const RoutineHandle& handle) {
     Entry* entry = FindEntry(handle.id());
-    if (!entry || entry->finished)
-        return;
+    if (!entry || entry->finished) return;
     entry->stopped = true;
-    if (!entry->running)
-        Finish(*entry);
+    if (!entry->running) Finish(*entry);
 }
 
 void RoutineRunner::StopAll(const Object& owner) {
     // Copy the ids first: finishing one may wake others that start more.
     std::vector<uint64_t> ids;
     for (const auto& e : _entries) {
-        if (!e->finished && e->ownerAddress == &owner)
-            ids.push_back(e->id);
+        if (!e->finished && e->ownerAddress == &owner) ids.push_back(e->id);
     }
     for (uint64_t id : ids)
         Stop(RoutineHandle(id));
@@ -53,13 +49,11 @@ void RoutineRunner::StopAll(const Object& owner) {
 void RoutineRunner::StopEverything() {
     std::vector<uint64_t> ids;
     for (const auto& e : _entries) {
-        if (!e->finished)
-            ids.push_back(e->id);
+        if (!e->finished) ids.push_back(e->id);
     }
     for (uint64_t id : ids)
         Stop(RoutineHandle(id));
-    if (_stepDepth == 0 && !_current)
-        Compact();
+    if (_stepDepth == 0 && !_current) Compact();
 }
 
 bool RoutineRunner::IsRunning(uint64_t id) const {
@@ -73,13 +67,11 @@ size_t RoutineRunner::Count() const {
 }
 
 RoutineRunner::Entry* RoutineRunner::FindEntry(uint64_t id) const {
-    if (id == 0)
-        return nullptr;
+    if (id == 0) return nullptr;
     // Entries are kept in id order, so a binary search finds one.
     auto it = std::lower_bound(_entries.begin(), _entries.end(), id,
                                [](const auto& e, uint64_t v) { return e->id < v; });
-    if (it == _entries.end() || (*it)->id != id)
-        return nullptr;
+    if (it == _entries.end() || (*it)->id != id) return nullptr;
     return it->get();
 }
 
@@ -107,8 +99,7 @@ void RoutineRunner::Step() {
     ++_stepDepth;
     for (size_t i = 0; i < _entries.size(); ++i) {
         Entry& entry = *_entries[i];
-        if (entry.finished || entry.running)
-            continue;
+        if (entry.finished || entry.running) continue;
         if (entry.stopped || entry.owner.expired()) {
             Finish(entry);
             continue;
@@ -121,12 +112,10 @@ void RoutineRunner::Step() {
             Finish(entry);
             continue;
         }
-        if (due)
-            Resume(entry);
+        if (due) Resume(entry);
     }
     --_stepDepth;
-    if (_stepDepth == 0)
-        Compact();
+    if (_stepDepth == 0) Compact();
 }
 
 void RoutineRunner::Resume(Entry& entry) {
@@ -141,13 +130,11 @@ void RoutineRunner::Resume(Entry& entry) {
     entry.handle.resume();
     entry.running = false;
     _current = previous;
-    if (entry.handle.done() || entry.stopped)
-        Finish(entry);
+    if (entry.handle.done() || entry.stopped) Finish(entry);
 }
 
 void RoutineRunner::Finish(Entry& entry) {
-    if (entry.finished)
-        return;
+    if (entry.finished) return;
     entry.finished = true;
     const uint64_t id = entry.id;
     if (entry.handle) {
@@ -161,11 +148,9 @@ void RoutineRunner::WakeWaiters(uint64_t finishedId) {
     // A parent waiting on this routine goes on right after it, in the same frame.
     for (size_t i = 0; i < _entries.size(); ++i) {
         Entry& e = *_entries[i];
-        if (e.finished || e.running || !e.handle)
-            continue;
+        if (e.finished || e.running || !e.handle) continue;
         auto& p = e.handle.promise();
-        if (p.wait != RoutineWait::Routine || p.awaited != finishedId)
-            continue;
+        if (p.wait != RoutineWait::Routine || p.awaited != finishedId) continue;
         if (e.stopped || e.owner.expired()) {
             Finish(e);
             continue;

@@ -15,18 +15,14 @@ FloatProperty::FloatProperty(float from, float to, Setter setter)
     : _setter(std::move(setter)), _from(from), _target(to), _to(to) {}
 
 void FloatProperty::Capture() {
-    if (_getter)
-        _from = _getter();
+    if (_getter) _from = _getter();
     _to = _angular ? ShortestEnd(_from, _target) : _target;
 }
 
 void FloatProperty::Apply(Ease ease, float t) {
-    if (!_setter)
-        return;
-    if (t <= 0.0f)
-        return _setter(_from);
-    if (t >= 1.0f)
-        return _setter(_to);
+    if (!_setter) return;
+    if (t <= 0.0f) return _setter(_from);
+    if (t >= 1.0f) return _setter(_to);
     _setter(Easing::Interpolate(ease, t, _from, _to));
 }
 

@@ -36,8 +36,7 @@ Vector3 WorldEuler(const Transform& t) {
 
 void SetWorldEuler(Transform& t, Vector3 euler) {
     const Transform* parent = t.parent();
-    if (!parent)
-        return t.SetLocalEulerAngles(euler);
+    if (!parent) return t.SetLocalEulerAngles(euler);
     const Quaternion local = parent->rotation().Inverse() * Quaternion::Euler(euler);
     t.SetLocalEulerAngles(local.EulerAngles());
 }

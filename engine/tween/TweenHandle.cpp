@@ -19,8 +19,7 @@ TweenHandle& TweenHandle::Delay(float seconds) {
 }
 
 TweenHandle& TweenHandle::Ease(engine::Ease ease) {
-    if (auto* entry = TweenService::Instance().FindEntry(_id))
-        entry->ease = ease;
+    if (auto* entry = TweenService::Instance().FindEntry(_id)) entry->ease = ease;
     return *this;
 }
 
@@ -37,8 +36,7 @@ TweenHandle& TweenHandle::OnUpdate(std::function<void()> callback) {
 }
 
 TweenHandle& TweenHandle::Unscaled(bool unscaled) {
-    if (auto* entry = TweenService::Instance().FindEntry(_id))
-        entry->unscaled = unscaled;
+    if (auto* entry = TweenService::Instance().FindEntry(_id)) entry->unscaled = unscaled;
     return *this;
 }
 

@@ -16,14 +16,12 @@ TweenService& TweenService::Instance() {
 }
 
 TweenService::Busy::~Busy() {
-    if (--_service._busy == 0)
-        _service.Compact();
+    if (--_service._busy == 0) _service.Compact();
 }
 
 TweenHandle TweenService::Add(const Object& target, std::unique_ptr<TweenProperty> property,
                               float duration) {
-    if (!property || !target.IsAlive())
-        return {};
+    if (!property || !target.IsAlive()) return {};
     auto entry = std::make_unique<Entry>();
     entry->id = _nextId++;
     entry->property = std::move(property);
@@ -37,8 +35,7 @@ TweenHandle TweenService::Add(const Object& target, std::unique_ptr<TweenPropert
 
 void TweenService::Kill(const TweenHandle& handle, bool complete) {
     Entry* entry = FindEntry(handle.id());
-    if (!entry || entry->state == State::Done)
-        return;
+    if (!entry || entry->state == State::Done) return;
     // Killed entries leave the list with the next compaction.
     if (!complete || entry->target.expired()) {
         entry->state = State::Done;
@@ -46,11 +43,9 @@ void TweenService::Kill(const TweenHandle& handle, bool complete) {
     }
     Busy busy(*this);
     if (entry->state == State::Running) {
-        if (!Begin(*entry))
-            return;
+        if (!Begin(*entry)) return;
         const float end = FinalT(*entry);
-        if (!Guarded(*entry, "value", [&] { entry->property->Apply(entry->ease, end); }))
-            return;
+        if (!Guarded(*entry, "value", [&] { entry->property->Apply(entry->ease, end); })) return;
     }
     Complete(*entry);
 }
@@ -60,8 +55,7 @@ size_t TweenService::KillTweensOf(const Object& target, bool complete) {
     std::vector<uint64_t> ids;
     auto collect = [&](const auto& entries) {
         for (const auto& e : entries) {
-            if (e->targetAddress == &target && e->Lives())
-                ids.push_back(e->id);
+            if (e->targetAddress == &target && e->Lives()) ids.push_back(e->id);
         }
     };
     collect(_entries);
@@ -91,8 +85,7 @@ size_t TweenService::Count() const {
 
 void TweenService::Step() {
     // A callback that steps the service again would step tweens twice in one frame.
-    if (_busy > 0)
-        return;
+    if (_busy > 0) return;
     Busy busy(*this);
     const float gameDelta = Time::deltaTime();
     const float realDelta = Time::unscaledDeltaTime();
@@ -110,26 +103,22 @@ void TweenService::Clear() {
     for (auto& e : _pending)
         e->state = State::Done;
     _finished.clear();
-    if (_busy == 0)
-        Compact();
+    if (_busy == 0) Compact();
 }
 
 TweenService::Entry* TweenService::FindEntry(uint64_t id) const {
-    if (id == 0)
-        return nullptr;
+    if (id == 0) return nullptr;
     // Both lists are in id order and every pending tween is newer than every listed one.
     for (const auto* list : {&_entries, &_pending}) {
         auto it = std::lower_bound(list->begin(), list->end(), id,
                                    [](const auto& e, uint64_t v) { return e->id < v; });
-        if (it != list->end() && (*it)->id == id)
-            return it->get();
+        if (it != list->end() && (*it)->id == id) return it->get();
     }
     return nullptr;
 }
 
 void TweenService::Advance(Entry& entry, float delta) {
-    if (entry.state != State::Running)
-        return;
+    if (entry.state != State::Running) return;
     if (entry.target.expired()) {
         entry.state = State::Done;
         return;
@@ -143,32 +132,26 @@ void TweenService::Advance(Entry& entry, float delta) {
         left -= entry.delay;
         entry.delay = 0.0f;
     }
-    if (left <= 0.0f)
-        return;
-    if (!Begin(entry))
-        return;
+    if (left <= 0.0f) return;
+    if (!Begin(entry)) return;
     entry.elapsed += left;
     // An endless loop would lose float precision as the seconds pile up.
     if (entry.loops < 0 && entry.duration > 0.0f) {
         entry.elapsed = std::fmod(entry.elapsed, 2.0f * entry.duration);
     }
     const Phase phase = PhaseOf(entry);
-    if (!Guarded(entry, "value", [&] { entry.property->Apply(entry.ease, phase.t); }))
-        return;
+    if (!Guarded(entry, "value", [&] { entry.property->Apply(entry.ease, phase.t); })) return;
     if (entry.onUpdate && !entry.target.expired()) {
-        if (!Guarded(entry, "OnUpdate", entry.onUpdate))
-            return;
+        if (!Guarded(entry, "OnUpdate", entry.onUpdate)) return;
     }
-    if (!phase.finished || entry.state != State::Running)
-        return;
+    if (!phase.finished || entry.state != State::Running) return;
     entry.state = State::Finishing;
     const float fraction = delta > 0.0f ? 1.0f - phase.overshoot / delta : 0.0f;
     _finished.push_back({&entry, std::clamp(fraction, 0.0f, 1.0f)});
 }
 
 bool TweenService::Begin(Entry& entry) {
-    if (entry.started)
-        return true;
+    if (entry.started) return true;
     entry.started = true;
     return Guarded(entry, "start value", [&] { entry.property->Capture(); });
 }
@@ -180,16 +163,14 @@ void TweenService::FireCompletions() {
     // Callbacks cannot add to the list: the step that fills it is not re-entered.
     for (size_t i = 0; i < _finished.size(); ++i) {
         Entry& entry = *_finished[i].entry;
-        if (entry.state == State::Finishing)
-            Complete(entry);
+        if (entry.state == State::Finishing) Complete(entry);
     }
     _finished.clear();
 }
 
 void TweenService::Complete(Entry& entry) {
     entry.state = State::Done;
-    if (!entry.onComplete || entry.target.expired())
-        return;
+    if (!entry.onComplete || entry.target.expired()) return;
     // Moved out: the callback may reconfigure its own handle while it runs.
     const std::function<void()> callback = std::move(entry.onComplete);
     Guarded(entry, "OnComplete", callback);
@@ -197,8 +178,7 @@ void TweenService::Complete(Entry& entry) {
 
 TweenService::Phase TweenService::PhaseOf(const Entry& entry) {
     const float total = entry.duration * static_cast<float>(entry.loops);
-    if (entry.duration <= 0.0f)
-        return {FinalT(entry), true, entry.elapsed};
+    if (entry.duration <= 0.0f) return {FinalT(entry), true, entry.elapsed};
     if (entry.loops > 0 && entry.elapsed >= total) {
         return {FinalT(entry), true, entry.elapsed - total};
     }
@@ -206,8 +186,7 @@ TweenService::Phase TweenService::PhaseOf(const Entry& entry) {
     const float whole = std::floor(cycles);
     float t = cycles - whole;
     const bool backwards = entry.loopType == LoopType::Yoyo && std::fmod(whole, 2.0f) == 1.0f;
-    if (backwards)
-        t = 1.0f - t;
+    if (backwards) t = 1.0f - t;
     return {t, false, 0.0f};
 }
 
@@ -236,8 +215,7 @@ bool TweenService::Guarded(Entry& entry, const char* what, F&& call) {
 void TweenService::Compact() {
     std::erase_if(_entries, [](const auto& e) { return e->state == State::Done; });
     for (auto& e : _pending) {
-        if (e->state != State::Done)
-            _entries.push_back(std::move(e));
+        if (e->state != State::Done) _entries.push_back(std::move(e));
     }
     _pending.clear();
 }

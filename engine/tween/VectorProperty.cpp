@@ -12,8 +12,7 @@ VectorProperty::VectorProperty(Getter getter, Setter setter, Vector3 to, bool an
       _angular(angular) {}
 
 void VectorProperty::Capture() {
-    if (_getter)
-        _from = _getter();
+    if (_getter) _from = _getter();
     if (!_angular) {
         _to = _target;
         return;
@@ -23,12 +22,9 @@ void VectorProperty::Capture() {
 }
 
 void VectorProperty::Apply(Ease ease, float t) {
-    if (!_setter)
-        return;
-    if (t <= 0.0f)
-        return _setter(_from);
-    if (t >= 1.0f)
-        return _setter(_to);
+    if (!_setter) return;
+    if (t <= 0.0f) return _setter(_from);
+    if (t >= 1.0f) return _setter(_to);
     _setter(Easing::Interpolate(ease, t, _from, _to));
 }
 

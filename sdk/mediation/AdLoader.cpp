@@ -11,8 +11,7 @@ namespace {
 
 // A slot the network cannot serve at all.
 std::optional<sim::AdError> SlotProblem(const AdSlot& slot, bool banner) {
-    if (slot.CodeId().empty())
-        return sim::AdError{sim::AdErrors::kInvalidRequest, "empty code id"};
+    if (slot.CodeId().empty()) return sim::AdError{sim::AdErrors::kInvalidRequest, "empty code id"};
     if (banner && (slot.ExpressWidth() <= 0.0f || slot.ExpressHeight() <= 0.0f)) {
         return sim::AdError{sim::AdErrors::kInvalidRequest, "express view size must be positive"};
     }
@@ -34,11 +33,9 @@ void AdLoader::LoadRewardVideoAd(const AdSlot& slot,
     std::weak_ptr<sim::NetworkSim> weak = network;
     auto finish = [weak, slot, behaviour, listener = std::move(listener)] {
         auto network = weak.lock();
-        if (!network || !listener)
-            return;
+        if (!network || !listener) return;
         auto error = SlotProblem(slot, false);
-        if (!error)
-            error = network->LoadFailure(behaviour);
+        if (!error) error = network->LoadFailure(behaviour);
         if (error) {
             network->Emit(behaviour, "OnError",
                           [listener, e = *error] { listener->OnError(e.code, e.message); });
@@ -66,11 +63,9 @@ void AdLoader::LoadExpressBannerAd(const AdSlot& slot,
     std::weak_ptr<sim::NetworkSim> weak = network;
     auto finish = [weak, slot, behaviour, listener = std::move(listener)] {
         auto network = weak.lock();
-        if (!network || !listener)
-            return;
+        if (!network || !listener) return;
         auto error = SlotProblem(slot, true);
-        if (!error)
-            error = network->LoadFailure(behaviour);
+        if (!error) error = network->LoadFailure(behaviour);
         if (error) {
             network->Emit(behaviour, "OnError",
                           [listener, e = *error] { listener->OnError(e.code, e.message); });

@@ -64,8 +64,7 @@ void ExpressBannerAd::ShowExpressAd(int x, int y) {
         engine::Log::Error("[Mediation sim] the SDK has shut down; banner show ignored");
         return;
     }
-    if (_gate.IsClosed())
-        return;
+    if (_gate.IsClosed()) return;
     {
         std::lock_guard lock(_mutex);
         if (_shown) {
@@ -79,8 +78,7 @@ void ExpressBannerAd::ShowExpressAd(int x, int y) {
 
 void ExpressBannerAd::StartShowing(int x, int y) {
     auto network = _network.lock();
-    if (!network || _gate.IsClosed())
-        return;
+    if (!network || _gate.IsClosed()) return;
     using Listener = IExpressBannerInteractionListener;
     if (_behaviour.renderError) {
         Emit<Listener>("OnAdViewRenderError", &ExpressBannerAd::_listener, [](Listener& l) {
@@ -120,12 +118,10 @@ sim::AdStage::BannerSpec ExpressBannerAd::MakeBannerSpec(sim::NetworkSim& networ
         }
     });
     spec.onRotate = network.Relay([weak] {
-        if (auto ad = weak.lock())
-            ad->OnStageRotate();
+        if (auto ad = weak.lock()) ad->OnStageRotate();
     });
     spec.onDislike = network.Relay([weak] {
-        if (auto ad = weak.lock())
-            ad->OnStageDisliked();
+        if (auto ad = weak.lock()) ad->OnStageDisliked();
     });
     return spec;
 }
@@ -171,8 +167,7 @@ void ExpressBannerAd::Dispose() {
         _eventListener.reset();
     }
     auto network = _network.lock();
-    if (network && bannerId != 0)
-        network->Stage().RemoveBanner(bannerId);
+    if (network && bannerId != 0) network->Stage().RemoveBanner(bannerId);
 }
 
 MediationManager ExpressBannerAd::GetMediationManager() const {
@@ -184,8 +179,7 @@ template <class Listener>
 void ExpressBannerAd::Emit(std::string_view name, std::shared_ptr<Listener> ExpressBannerAd::*slot,
                            std::function<void(Listener&)> call) {
     auto network = _network.lock();
-    if (!network)
-        return;
+    if (!network) return;
     auto self = shared_from_this();
     network->Emit(_behaviour, name, [self, slot, call = std::move(call)] {
         self->_gate.Run([&] {
@@ -194,8 +188,7 @@ void ExpressBannerAd::Emit(std::string_view name, std::shared_ptr<Listener> Expr
                 std::lock_guard lock(self->_mutex);
                 listener = (*self).*slot;
             }
-            if (listener)
-                call(*listener);
+            if (listener) call(*listener);
         });
     });
 }

@@ -30,8 +30,7 @@ void MediationSdk::Start(StartCallback callback) {
     }
     if (again) {
         _network->Post([this, callback = std::move(callback)] {
-            if (callback)
-                callback(IsSdkReady(), IsSdkReady() ? "" : "the SDK did not start");
+            if (callback) callback(IsSdkReady(), IsSdkReady() ? "" : "the SDK did not start");
         });
         return;
     }
@@ -41,18 +40,15 @@ void MediationSdk::Start(StartCallback callback) {
 
 void MediationSdk::FinishStart(const StartCallback& callback) {
     std::string failure;
-    if (!Configuration())
-        failure = "Init was not called before Start";
-    if (failure.empty() && _network->Settings().initFails)
-        failure = "start failed (simulated)";
+    if (!Configuration()) failure = "Init was not called before Start";
+    if (failure.empty() && _network->Settings().initFails) failure = "start failed (simulated)";
     if (failure.empty()) {
         _network->initialised = true;
         engine::Log::Info("[Mediation sim] started");
     } else {
         engine::Log::Error("[Mediation sim] {}", failure);
     }
-    if (callback)
-        callback(failure.empty(), failure);
+    if (callback) callback(failure.empty(), failure);
 }
 
 bool MediationSdk::IsSdkReady() const {

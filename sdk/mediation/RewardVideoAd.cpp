@@ -64,8 +64,7 @@ void RewardVideoAd::ShowRewardVideoAd() {
         engine::Log::Error("[Mediation sim] the SDK has shut down; reward video show ignored");
         return;
     }
-    if (_gate.IsClosed())
-        return;
+    if (_gate.IsClosed()) return;
     {
         std::lock_guard lock(_mutex);
         if (_state != State::Ready) {
@@ -80,8 +79,7 @@ void RewardVideoAd::ShowRewardVideoAd() {
 
 void RewardVideoAd::StartShowing() {
     auto network = _network.lock();
-    if (!network || _gate.IsClosed())
-        return;
+    if (!network || _gate.IsClosed()) return;
     auto fail = [this](const char* why) {
         engine::Log::Warning("[Mediation sim] {}", why);
         {
@@ -98,14 +96,12 @@ void RewardVideoAd::StartShowing() {
     std::weak_ptr<RewardVideoAd> weak = weak_from_this();
     auto relay = [&network, weak](void (RewardVideoAd::*step)()) {
         return network->Relay([weak, step] {
-            if (auto ad = weak.lock())
-                ((*ad).*step)();
+            if (auto ad = weak.lock()) ((*ad).*step)();
         });
     };
     auto closed = [&network, weak](bool completed) {
         return network->Relay([weak, completed] {
-            if (auto ad = weak.lock())
-                ad->OnStageClosed(completed);
+            if (auto ad = weak.lock()) ad->OnStageClosed(completed);
         });
     };
     sim::AdStage::VideoSpec spec;
@@ -114,8 +110,7 @@ void RewardVideoAd::StartShowing() {
     spec.seconds = presentation.videoSeconds;
     spec.closableAfter = presentation.closableAfterSeconds;
     spec.validShowAfter = presentation.validShowSeconds;
-    if (_behaviour.closeBeforeReward)
-        spec.closeItselfAt = presentation.videoSeconds * 0.5;
+    if (_behaviour.closeBeforeReward) spec.closeItselfAt = presentation.videoSeconds * 0.5;
     spec.onClick = relay(&RewardVideoAd::OnStageClick);
     spec.onComplete = relay(&RewardVideoAd::OnStageComplete);
     spec.onClosed = [whole = closed(true), cut = closed(false)](bool completed) {
@@ -160,8 +155,7 @@ void RewardVideoAd::OnStageClosed(bool completed) {
         _state = State::Finished;
         _videoId = 0;
     }
-    if (!completed)
-        Emit("OnVideoSkip", [](auto& l) { l.OnVideoSkip(); });
+    if (!completed) Emit("OnVideoSkip", [](auto& l) { l.OnVideoSkip(); });
     Emit("OnAdClose", [](auto& l) { l.OnAdClose(); });
 }
 
@@ -179,8 +173,7 @@ void RewardVideoAd::Dispose() {
         _playAgain.reset();
     }
     auto network = _network.lock();
-    if (network && videoId != 0)
-        network->Stage().RemoveVideo(videoId);
+    if (network && videoId != 0) network->Stage().RemoveVideo(videoId);
 }
 
 MediationManager RewardVideoAd::GetMediationManager() const {
@@ -191,8 +184,7 @@ MediationManager RewardVideoAd::GetMediationManager() const {
 void RewardVideoAd::Emit(std::string_view name,
                          std::function<void(IRewardAdInteractionListener&)> call) {
     auto network = _network.lock();
-    if (!network)
-        return;
+    if (!network) return;
     auto self = shared_from_this();
     network->Emit(_behaviour, name, [self, call = std::move(call)] {
         self->_gate.Run([&] {
@@ -201,20 +193,17 @@ void RewardVideoAd::Emit(std::string_view name,
                 std::lock_guard lock(self->_mutex);
                 listener = self->_listener;
             }
-            if (listener)
-                call(*listener);
+            if (listener) call(*listener);
         });
     });
 }
 
 void RewardVideoAd::EmitEvent(int code) {
     auto network = _network.lock();
-    if (!network)
-        return;
+    if (!network) return;
     auto self = shared_from_this();
     std::map<std::string, std::string> map = {{"codeId", _slot.CodeId()}};
-    if (const auto show = _manager.GetShowEcpm())
-        map["requestId"] = show->requestId;
+    if (const auto show = _manager.GetShowEcpm()) map["requestId"] = show->requestId;
     network->Emit(_behaviour, "OnAdEvent", [self, code, map] {
         self->_gate.Run([&] {
             std::shared_ptr<ITTAdInteractionListener> listener;
@@ -222,8 +211,7 @@ void RewardVideoAd::EmitEvent(int code) {
                 std::lock_guard lock(self->_mutex);
                 listener = self->_eventListener;
             }
-            if (listener)
-                listener->OnAdEvent(code, map);
+            if (listener) listener->OnAdEvent(code, map);
         });
     });
 }

@@ -35,8 +35,7 @@ AdRuntime::~AdRuntime() = default;
 AdRuntime& AdRuntime::Instance() {
     Slot& slot = TheSlot();
     std::lock_guard lock(slot.mutex);
-    if (!slot.runtime)
-        slot.runtime = std::make_unique<AdRuntime>(AdSettings::LoadDefault());
+    if (!slot.runtime) slot.runtime = std::make_unique<AdRuntime>(AdSettings::LoadDefault());
     return *slot.runtime;
 }
 

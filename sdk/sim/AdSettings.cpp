@@ -36,8 +36,7 @@ public:
     explicit SettingsReader(std::string_view source) : _source(source) {}
 
     void Presentation(const Json& node, PresentationSettings& out) {
-        if (!Object(node, "presentation"))
-            return;
+        if (!Object(node, "presentation")) return;
         Known(node, "presentation",
               {"videoSeconds", "closableAfterSeconds", "validShowSeconds", "autoClose"});
         Seconds(node, "presentation", "videoSeconds", out.videoSeconds);
@@ -50,8 +49,7 @@ public:
     void Network(const Json& node, const std::string& path, NetworkSettings& out,
                  const std::array<const char*, R>& rewardNames,
                  const std::array<const char*, B>& bannerNames) {
-        if (!Object(node, path))
-            return;
+        if (!Object(node, path)) return;
         Known(node, path, {"initDelayMs", "initFails", "uploadFails", "rewardVideo", "banner"});
         Milliseconds(node, path, "initDelayMs", out.initDelayMs);
         Flag(node, path, "initFails", out.initFails);
@@ -69,8 +67,7 @@ public:
     }
 
     bool Object(const Json& node, std::string_view path) {
-        if (node.is_object())
-            return true;
+        if (node.is_object()) return true;
         Fail(path, "must be an object");
         return false;
     }
@@ -79,8 +76,7 @@ private:
     template <size_t N>
     void Behaviour(const Json& node, const std::string& path, AdBehaviour& out,
                    const std::array<const char*, N>& callbacks) {
-        if (!Object(node, path))
-            return;
+        if (!Object(node, path)) return;
         Known(node, path,
               {"loadDelayMs", "noFill", "loadError", "renderError", "closeBeforeReward",
                "unverifiedReward", "deliverTwice", "delayCallback", "delaySeconds"});
@@ -97,8 +93,7 @@ private:
 
     // "loadDelayMs": 500 or [300, 1500].
     void LoadDelay(const Json& node, const std::string& path, AdBehaviour& out) {
-        if (!node.contains("loadDelayMs"))
-            return;
+        if (!node.contains("loadDelayMs")) return;
         const Json& value = node["loadDelayMs"];
         if (IsDelay(value)) {
             out.loadDelayMinMs = out.loadDelayMaxMs = value.get<int>();
@@ -119,8 +114,7 @@ private:
     }
 
     void Milliseconds(const Json& node, const std::string& path, const char* key, int& out) {
-        if (!node.contains(key))
-            return;
+        if (!node.contains(key)) return;
         if (IsDelay(node[key])) {
             out = node[key].get<int>();
             return;
@@ -129,8 +123,7 @@ private:
     }
 
     void Seconds(const Json& node, std::string_view path, const char* key, double& out) {
-        if (!node.contains(key))
-            return;
+        if (!node.contains(key)) return;
         const Json& value = node[key];
         if (value.is_number() && value.get<double>() >= 0.0 && value.get<double>() <= 3600.0) {
             out = value.get<double>();
@@ -140,8 +133,7 @@ private:
     }
 
     void Flag(const Json& node, std::string_view path, const char* key, bool& out) {
-        if (!node.contains(key))
-            return;
+        if (!node.contains(key)) return;
         if (node[key].is_boolean()) {
             out = node[key].get<bool>();
             return;
@@ -152,8 +144,7 @@ private:
     template <size_t N>
     void CallbackName(const Json& node, const std::string& path, const char* key,
                       const std::array<const char*, N>& callbacks, std::string& out) {
-        if (!node.contains(key))
-            return;
+        if (!node.contains(key)) return;
         const Json& value = node[key];
         if (!value.is_string()) {
             Fail(path + "." + key, "must be a callback name");
@@ -201,8 +192,7 @@ AdSettings AdSettings::Parse(std::string_view json, std::string_view source) {
         return settings;
     }
     SettingsReader reader(source);
-    if (!reader.Object(root, "(top level)"))
-        return settings;
+    if (!reader.Object(root, "(top level)")) return settings;
     reader.Unknown(root);
     if (root.contains("presentation"))
         reader.Presentation(root["presentation"], settings.presentation);

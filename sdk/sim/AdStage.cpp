@@ -8,8 +8,7 @@ namespace {
 
 template <class F, class... Args>
 void Queue(std::vector<std::function<void()>>& calls, const F& handler, Args... args) {
-    if (handler)
-        calls.emplace_back([handler, args...] { handler(args...); });
+    if (handler) calls.emplace_back([handler, args...] { handler(args...); });
 }
 
 }  // namespace
@@ -46,8 +45,7 @@ void AdStage::SetAutoClose(bool autoClose) {
 }
 
 void AdStage::Advance(double seconds) {
-    if (!(seconds > 0.0))
-        return;
+    if (!(seconds > 0.0)) return;
     Calls calls;
     {
         std::lock_guard lock(_mutex);
@@ -60,8 +58,7 @@ void AdStage::Advance(double seconds) {
 }
 
 void AdStage::AdvanceVideo(double seconds, Calls& calls) {
-    if (!_video)
-        return;
+    if (!_video) return;
     Video& video = *_video;
     video.elapsed += seconds;
     if (!video.validShown && video.elapsed >= video.spec.validShowAfter) {
@@ -77,8 +74,7 @@ void AdStage::AdvanceVideo(double seconds, Calls& calls) {
         video.completed = true;
         Queue(calls, video.spec.onComplete);
     }
-    if (video.completed && _autoClose)
-        CloseLocked(true, calls);
+    if (video.completed && _autoClose) CloseLocked(true, calls);
 }
 
 void AdStage::AdvanceBanners(double seconds, Calls& calls) {
@@ -88,8 +84,7 @@ void AdStage::AdvanceBanners(double seconds, Calls& calls) {
             banner.validShown = true;
             Queue(calls, banner.spec.onValidShow);
         }
-        if (banner.spec.carouselSeconds <= 0.0)
-            continue;
+        if (banner.spec.carouselSeconds <= 0.0) continue;
         while (banner.elapsed >= banner.nextTurn) {
             banner.nextTurn += banner.spec.carouselSeconds;
             ++banner.creative;
@@ -132,8 +127,7 @@ StageSnapshot AdStage::Snapshot() const {
         view.title = _video->spec.title;
         view.remainingSeconds = std::max(0.0, _video->spec.seconds - _video->elapsed);
         view.closable = _video->elapsed >= _video->spec.closableAfter;
-        if (view.closable)
-            view.closeButton = CloseButtonLocked();
+        if (view.closable) view.closeButton = CloseButtonLocked();
         snapshot.video = view;
     }
     for (const Banner& banner : _banners) {
@@ -153,8 +147,7 @@ bool AdStage::ClickClose() {
     Calls calls;
     {
         std::lock_guard lock(_mutex);
-        if (!_video || _video->elapsed < _video->spec.closableAfter)
-            return false;
+        if (!_video || _video->elapsed < _video->spec.closableAfter) return false;
         CloseLocked(_video->completed, calls);
     }
     Run(calls);
@@ -165,8 +158,7 @@ bool AdStage::ClickVideo() {
     Calls calls;
     {
         std::lock_guard lock(_mutex);
-        if (!_video)
-            return false;
+        if (!_video) return false;
         Queue(calls, _video->spec.onClick);
     }
     Run(calls);
@@ -179,8 +171,7 @@ bool AdStage::ClickBanner(uint64_t bannerId) {
         std::lock_guard lock(_mutex);
         auto it = std::find_if(_banners.begin(), _banners.end(),
                                [&](const Banner& b) { return b.id == bannerId; });
-        if (it == _banners.end())
-            return false;
+        if (it == _banners.end()) return false;
         Queue(calls, it->spec.onClick);
     }
     Run(calls);
@@ -193,8 +184,7 @@ bool AdStage::Dislike(uint64_t bannerId) {
         std::lock_guard lock(_mutex);
         auto it = std::find_if(_banners.begin(), _banners.end(),
                                [&](const Banner& b) { return b.id == bannerId; });
-        if (it == _banners.end() || !it->spec.dislikable)
-            return false;
+        if (it == _banners.end() || !it->spec.dislikable) return false;
         Queue(calls, it->spec.onDislike);
         _banners.erase(it);
     }
@@ -204,8 +194,7 @@ bool AdStage::Dislike(uint64_t bannerId) {
 
 std::optional<uint64_t> AdStage::ShowVideo(VideoSpec spec) {
     std::lock_guard lock(_mutex);
-    if (_video)
-        return std::nullopt;
+    if (_video) return std::nullopt;
     const uint64_t id = _nextId++;
     _video = Video{id, std::move(spec)};
     return id;
@@ -213,16 +202,14 @@ std::optional<uint64_t> AdStage::ShowVideo(VideoSpec spec) {
 
 void AdStage::RemoveVideo(uint64_t videoId) {
     std::lock_guard lock(_mutex);
-    if (_video && _video->id == videoId)
-        _video.reset();
+    if (_video && _video->id == videoId) _video.reset();
 }
 
 void AdStage::CloseVideo(uint64_t videoId) {
     Calls calls;
     {
         std::lock_guard lock(_mutex);
-        if (!_video || _video->id != videoId)
-            return;
+        if (!_video || _video->id != videoId) return;
         CloseLocked(_video->completed, calls);
     }
     Run(calls);
@@ -261,8 +248,7 @@ double AdStage::Now() const {
 
 void AdStage::Run(Calls& calls) {
     for (auto& call : calls) {
-        if (call)
-            call();
+        if (call) call();
     }
 }
 

@@ -12,8 +12,7 @@ public:
     template <class F>
     bool Run(F&& callback) {
         std::lock_guard lock(_mutex);
-        if (_closed)
-            return false;
+        if (_closed) return false;
         callback();
         return true;
     }

@@ -39,8 +39,7 @@ void NetworkSim::Post(Worker::Task task, std::chrono::milliseconds delay) {
 
 void NetworkSim::Emit(const AdBehaviour& behaviour, std::string_view name, Worker::Task callback) {
     const bool twice = !behaviour.deliverTwice.empty() && behaviour.deliverTwice == name;
-    if (twice)
-        EmitOnce(behaviour, name, callback);
+    if (twice) EmitOnce(behaviour, name, callback);
     EmitOnce(behaviour, name, std::move(callback));
 }
 
@@ -53,8 +52,7 @@ void NetworkSim::EmitOnce(const AdBehaviour& behaviour, std::string_view name,
     }
     std::weak_ptr<NetworkSim> weak = weak_from_this();
     _stage->After(behaviour.delaySeconds, [weak, callback = std::move(callback)] {
-        if (auto sim = weak.lock())
-            sim->Post(callback);
+        if (auto sim = weak.lock()) sim->Post(callback);
     });
 }
 
@@ -67,20 +65,16 @@ std::chrono::milliseconds NetworkSim::LoadDelay(const AdBehaviour& behaviour) {
 }
 
 std::optional<AdError> NetworkSim::LoadFailure(const AdBehaviour& behaviour) const {
-    if (!initialised)
-        return AdError{AdErrors::kNotInitialised, AdErrors::kNotInitialisedText};
-    if (behaviour.noFill)
-        return AdError{AdErrors::kNoFill, AdErrors::kNoFillText};
-    if (behaviour.loadError)
-        return AdError{AdErrors::kNetwork, AdErrors::kNetworkText};
+    if (!initialised) return AdError{AdErrors::kNotInitialised, AdErrors::kNotInitialisedText};
+    if (behaviour.noFill) return AdError{AdErrors::kNoFill, AdErrors::kNoFillText};
+    if (behaviour.loadError) return AdError{AdErrors::kNetwork, AdErrors::kNetworkText};
     return std::nullopt;
 }
 
 std::function<void()> NetworkSim::Relay(Worker::Task task) {
     std::weak_ptr<NetworkSim> weak = weak_from_this();
     return [weak, task = std::move(task)] {
-        if (auto sim = weak.lock())
-            sim->Post(task);
+        if (auto sim = weak.lock()) sim->Post(task);
     };
 }
 

@@ -13,12 +13,10 @@ Worker::~Worker() {
 }
 
 void Worker::Post(Task task, std::chrono::milliseconds delay) {
-    if (!task)
-        return;
+    if (!task) return;
     {
         std::lock_guard lock(_mutex);
-        if (_stopping)
-            return;
+        if (_stopping) return;
         _queue.push(Entry{Clock::now() + delay, _nextSequence++, std::move(task)});
     }
     _wake.notify_one();
@@ -33,8 +31,7 @@ void Worker::Stop() {
     }
     _wake.notify_all();
     _idle.notify_all();
-    if (!_thread.joinable())
-        return;
+    if (!_thread.joinable()) return;
     if (IsWorkerThread()) {
         engine::Log::Error("{} worker asked to stop itself; the thread is left to end alone",
                            _name);

@@ -100,16 +100,14 @@ void TapAdSdk::UploadUserActions(std::vector<UserAction> actions,
     _network->Post(
         [this, actions = std::move(actions), callback = std::move(callback), fails] {
             if (fails) {
-                if (callback)
-                    callback->OnError(kUploadFailed, "user action upload failed");
+                if (callback) callback->OnError(kUploadFailed, "user action upload failed");
                 return;
             }
             {
                 std::lock_guard lock(_mutex);
                 _uploaded.insert(_uploaded.end(), actions.begin(), actions.end());
             }
-            if (callback)
-                callback->OnSuccess();
+            if (callback) callback->OnSuccess();
         },
         std::chrono::milliseconds(_network->Settings().initDelayMs));
 }

@@ -32,8 +32,7 @@ void TapBannerAd::Load() {
         return;
     }
     const auto behaviour = network->Settings().banner;
-    if (_gate.IsClosed())
-        return;
+    if (_gate.IsClosed()) return;
     {
         std::lock_guard lock(_mutex);
         if (_state == State::Loading || _state == State::Shown) {
@@ -49,8 +48,7 @@ void TapBannerAd::Load() {
 
 void TapBannerAd::FinishLoad() {
     auto network = _network.lock();
-    if (!network || _gate.IsClosed())
-        return;
+    if (!network || _gate.IsClosed()) return;
     if (auto error = network->LoadFailure(_behaviour)) {
         {
             std::lock_guard lock(_mutex);
@@ -100,8 +98,7 @@ void TapBannerAd::Show() {
         engine::Log::Error("[TapAd sim] the SDK has shut down; banner show ignored");
         return;
     }
-    if (_gate.IsClosed())
-        return;
+    if (_gate.IsClosed()) return;
     {
         std::lock_guard lock(_mutex);
         if (_state != State::Loaded) {
@@ -115,8 +112,7 @@ void TapBannerAd::Show() {
 
 void TapBannerAd::StartShowing() {
     auto network = _network.lock();
-    if (!network || _gate.IsClosed())
-        return;
+    if (!network || _gate.IsClosed()) return;
     if (_behaviour.renderError) {
         engine::Log::Warning("[TapAd sim] banner failed to render; it is not shown");
         return;
@@ -162,8 +158,7 @@ void TapBannerAd::Dispose() {
         _interactionListener.reset();
     }
     auto network = _network.lock();
-    if (network && bannerId != 0)
-        network->Stage().RemoveBanner(bannerId);
+    if (network && bannerId != 0) network->Stage().RemoveBanner(bannerId);
 }
 
 bool TapBannerAd::IsLoaded() const {
@@ -173,8 +168,7 @@ bool TapBannerAd::IsLoaded() const {
 
 void TapBannerAd::Emit(std::string_view name, std::function<void()> body) {
     auto network = _network.lock();
-    if (!network)
-        return;
+    if (!network) return;
     auto self = shared_from_this();
     network->Emit(_behaviour, name, [self, body = std::move(body)] { self->_gate.Run(body); });
 }
@@ -187,8 +181,7 @@ void TapBannerAd::EmitLoad(std::string_view name,
             std::lock_guard lock(_mutex);
             listener = _loadListener;
         }
-        if (listener)
-            call(*listener);
+        if (listener) call(*listener);
     });
 }
 
@@ -200,8 +193,7 @@ void TapBannerAd::EmitInteraction(std::string_view name,
             std::lock_guard lock(_mutex);
             listener = _interactionListener;
         }
-        if (listener)
-            call(*listener);
+        if (listener) call(*listener);
     });
 }
 

@@ -31,8 +31,7 @@ void TapRewardVideoAd::Load() {
         engine::Log::Error("[TapAd sim] the SDK has shut down; reward video load ignored");
         return;
     }
-    if (_gate.IsClosed())
-        return;
+    if (_gate.IsClosed()) return;
     {
         std::lock_guard lock(_mutex);
         if (_state == State::Loading || _state == State::Showing) {
@@ -49,8 +48,7 @@ void TapRewardVideoAd::Load() {
 
 void TapRewardVideoAd::FinishLoad() {
     auto network = _network.lock();
-    if (!network)
-        return;
+    if (!network) return;
     if (auto error = network->LoadFailure(_behaviour)) {
         {
             std::lock_guard lock(_mutex);
@@ -79,8 +77,7 @@ void TapRewardVideoAd::Show() {
         engine::Log::Error("[TapAd sim] the SDK has shut down; reward video show ignored");
         return;
     }
-    if (_gate.IsClosed())
-        return;
+    if (_gate.IsClosed()) return;
     {
         std::lock_guard lock(_mutex);
         if (_state != State::Loaded) {
@@ -97,8 +94,7 @@ void TapRewardVideoAd::Show() {
 
 void TapRewardVideoAd::StartShowing() {
     auto network = _network.lock();
-    if (!network)
-        return;
+    if (!network) return;
     auto self = shared_from_this();
     auto error = [this, self] {
         {
@@ -112,8 +108,7 @@ void TapRewardVideoAd::StartShowing() {
         error();
         return;
     }
-    if (_gate.IsClosed())
-        return;
+    if (_gate.IsClosed()) return;
     // OnAdShow is queued before the video is on the stage, so nothing the stage reports can
     // overtake it.
     EmitInteraction("OnAdShow", [self](auto& l) { l.OnAdShow(self); });
@@ -132,8 +127,7 @@ sim::AdStage::VideoSpec TapRewardVideoAd::MakeVideoSpec(sim::NetworkSim& network
     std::weak_ptr<TapRewardVideoAd> weak = weak_from_this();
     auto relay = [&network, weak](void (TapRewardVideoAd::*step)()) {
         return network.Relay([weak, step] {
-            if (auto ad = weak.lock())
-                ((*ad).*step)();
+            if (auto ad = weak.lock()) ((*ad).*step)();
         });
     };
     sim::AdStage::VideoSpec spec;
@@ -142,15 +136,13 @@ sim::AdStage::VideoSpec TapRewardVideoAd::MakeVideoSpec(sim::NetworkSim& network
     spec.seconds = presentation.videoSeconds;
     spec.closableAfter = presentation.closableAfterSeconds;
     spec.validShowAfter = presentation.validShowSeconds;
-    if (_behaviour.closeBeforeReward)
-        spec.closeItselfAt = presentation.videoSeconds * 0.5;
+    if (_behaviour.closeBeforeReward) spec.closeItselfAt = presentation.videoSeconds * 0.5;
     spec.onValidShow = relay(&TapRewardVideoAd::OnStageValidShow);
     spec.onClick = relay(&TapRewardVideoAd::OnStageClick);
     spec.onComplete = relay(&TapRewardVideoAd::OnStageComplete);
     auto closed = [&network, weak](bool completed) {
         return network.Relay([weak, completed] {
-            if (auto ad = weak.lock())
-                ad->OnStageClosed(completed);
+            if (auto ad = weak.lock()) ad->OnStageClosed(completed);
         });
     };
     spec.onClosed = [whole = closed(true), cut = closed(false)](bool completed) {
@@ -187,8 +179,7 @@ void TapRewardVideoAd::OnStageClosed(bool completed) {
         _videoId = 0;
     }
     auto self = shared_from_this();
-    if (!completed)
-        EmitInteraction("OnSkippedVideo", [self](auto& l) { l.OnSkippedVideo(self); });
+    if (!completed) EmitInteraction("OnSkippedVideo", [self](auto& l) { l.OnSkippedVideo(self); });
     EmitInteraction("OnAdClose", [self](auto& l) { l.OnAdClose(self); });
 }
 
@@ -203,8 +194,7 @@ void TapRewardVideoAd::Dispose() {
         _interactionListener.reset();
     }
     auto network = _network.lock();
-    if (network && videoId != 0)
-        network->Stage().RemoveVideo(videoId);
+    if (network && videoId != 0) network->Stage().RemoveVideo(videoId);
 }
 
 bool TapRewardVideoAd::IsLoaded() const {
@@ -214,8 +204,7 @@ bool TapRewardVideoAd::IsLoaded() const {
 
 void TapRewardVideoAd::Emit(std::string_view name, std::function<void()> body) {
     auto network = _network.lock();
-    if (!network)
-        return;
+    if (!network) return;
     auto self = shared_from_this();
     network->Emit(_behaviour, name, [self, body = std::move(body)] { self->_gate.Run(body); });
 }
@@ -228,8 +217,7 @@ void TapRewardVideoAd::EmitLoad(std::string_view name,
             std::lock_guard lock(_mutex);
             listener = _loadListener;
         }
-        if (listener)
-            call(*listener);
+        if (listener) call(*listener);
     });
 }
 
@@ -241,8 +229,7 @@ void TapRewardVideoAd::EmitInteraction(std::string_view name,
             std::lock_guard lock(_mutex);
             listener = _interactionListener;
         }
-        if (listener)
-            call(*listener);
+        if (listener) call(*listener);
     });
 }
 

@@ -17,8 +17,7 @@ class MonoSingleton : public engine::Component {
 public:
     static T* Instance() {
         std::lock_guard lock(_lock);
-        if (_instance)
-            return _instance.Get();
+        if (_instance) return _instance.Get();
         _instance = engine::World::Instance().FindObjectOfType<T>(true);
         if (!_instance) {
             auto* node = engine::GameObject::Create("MonoSingleton");
@@ -55,8 +54,7 @@ protected:
             engine::GameObject::DestroyImmediate(this);
             return;
         }
-        if (_isInitialized)
-            return;
+        if (_isInitialized) return;
         gameObject().MarkPersistent();
         _isInitialized = true;
         _instance->Init();
@@ -65,8 +63,7 @@ protected:
     // Only the instance itself clears the slot: destroying a duplicate must not orphan it.
     void OnDestroy() override {
         std::lock_guard lock(_lock);
-        if (_instance.Raw() == static_cast<T*>(this))
-            _instance = nullptr;
+        if (_instance.Raw() == static_cast<T*>(this)) _instance = nullptr;
     }
 
 private:

@@ -10,8 +10,7 @@ template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        if (!ms_instance)
-            ms_instance.reset(new T());
+        if (!ms_instance) ms_instance.reset(new T());
         return *ms_instance;
     }
 

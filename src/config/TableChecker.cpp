@@ -31,10 +31,8 @@ bool CheckTable(std::ostream& out) {
 
     std::string errors;
     for (const engine::LogRecord& record : capture.Records()) {
-        if (record.level != engine::LogLevel::Error)
-            continue;
-        if (!errors.empty())
-            errors += " | ";
+        if (record.level != engine::LogLevel::Error) continue;
+        if (!errors.empty()) errors += " | ";
         errors += record.message;
     }
     out << FileName(manager.TableName()) << ": ";
@@ -71,8 +69,7 @@ int RunTableCheck(const std::filesystem::path& dir, std::ostream& out) {
         CheckTable<MonsterDataManager>(out),  CheckTable<UpgradeDataManager>(out),
     };
     for (const bool ok : results) {
-        if (!ok)
-            return 1;
+        if (!ok) return 1;
     }
     return 0;
 }

@@ -26,8 +26,7 @@ constexpr std::array<Field, 4> kFields{{
 
 const Field* FindField(std::string_view name) {
     for (const Field& field : kFields) {
-        if (field.name == name)
-            return &field;
+        if (field.name == name) return &field;
     }
     return nullptr;
 }
@@ -52,23 +51,20 @@ public:
     bool boolean(bool) override { return NotInteger(); }
     bool number_integer(number_integer_t value) override { return Store(value); }
     bool number_unsigned(number_unsigned_t value) override {
-        if (value > static_cast<number_unsigned_t>(INT_MAX))
-            return OutOfRange();
+        if (value > static_cast<number_unsigned_t>(INT_MAX)) return OutOfRange();
         return Store(static_cast<number_integer_t>(value));
     }
     bool number_float(number_float_t, const string_t&) override { return NotInteger(); }
     bool string(string_t&) override { return NotInteger(); }
     bool binary(binary_t&) override { return NotInteger(); }
     bool start_object(std::size_t) override {
-        if (_depth > 0)
-            return NotInteger();
+        if (_depth > 0) return NotInteger();
         _depth = 1;
         return true;
     }
     bool key(string_t& name) override {
         _field = FindField(name);
-        if (_field)
-            return true;
+        if (_field) return true;
         return Fail("unknown member " + Quoted(name));
     }
     bool end_object() override {
@@ -88,21 +84,17 @@ public:
 
 private:
     bool Store(number_integer_t value) {
-        if (!_field)
-            return NotInteger();
-        if (value < INT_MIN || value > INT_MAX)
-            return OutOfRange();
+        if (!_field) return NotInteger();
+        if (value < INT_MIN || value > INT_MAX) return OutOfRange();
         record.*(_field->member) = static_cast<int>(value);
         return true;
     }
     bool NotInteger() {
-        if (!_field)
-            return Fail("not a JSON object");
+        if (!_field) return Fail("not a JSON object");
         return Fail("member " + Quoted(std::string(_field->name)) + " is not an integer");
     }
     bool OutOfRange() {
-        if (!_field)
-            return NotInteger();
+        if (!_field) return NotInteger();
         return Fail("member " + Quoted(std::string(_field->name)) + " is out of range");
     }
     bool Fail(std::string problem) {
@@ -128,13 +120,11 @@ std::string PlayerModuleCodec::Write(const PlayerModule& record) {
 }
 
 PlayerModuleCodec::Result PlayerModuleCodec::Read(std::string_view text) {
-    if (IsBlank(text))
-        return {};
+    if (IsBlank(text)) return {};
     RecordReader reader;
     const bool read = Json::sax_parse(text, &reader);
     if (!read) {
-        if (reader.error.empty())
-            reader.error = "broken JSON";
+        if (reader.error.empty()) reader.error = "broken JSON";
         return {std::nullopt, reader.error};
     }
     return {reader.record, {}};

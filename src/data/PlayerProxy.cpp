@@ -12,8 +12,7 @@ PlayerProxy::PlayerProxy() : engine::mvc::Proxy(NAME), _model(Load().value_or(Pl
 std::optional<PlayerModule> PlayerProxy::Load() {
     const std::string text = GamePrefs::Get(PrefKeys::Save);
     PlayerModuleCodec::Result result = PlayerModuleCodec::Read(text);
-    if (result.Failed())
-        KeepCorruptCopy(text, result.error);
+    if (result.Failed()) KeepCorruptCopy(text, result.error);
     return result.record;
 }
 
@@ -46,8 +45,7 @@ void PlayerProxy::KeepCorruptCopy(const std::string& text, const std::string& pr
         "save: the stored player record cannot be read ({}); starting from a fresh record, "
         "the text is kept under \"{}\"",
         problem, PrefKeys::SaveCorrupt.name);
-    if (GamePrefs::Get(PrefKeys::SaveCorrupt) == text)
-        return;
+    if (GamePrefs::Get(PrefKeys::SaveCorrupt) == text) return;
     GamePrefs::Set(PrefKeys::SaveCorrupt, text);
 }
 

@@ -5,12 +5,10 @@
 namespace Tezmo {
 
 void TzSceneManager::SwitchScene(std::shared_ptr<IScene> newScene) {
-    if (!newScene)
-        return;
+    if (!newScene) return;
     std::string from = "none";
     if (_scene) {
-        if (_scene->SceneName == newScene->SceneName)
-            return;
+        if (_scene->SceneName == newScene->SceneName) return;
         from = _scene->SceneName;
         auto exiting = _scene;
         exiting->OnExit();
@@ -27,26 +25,22 @@ void TzSceneManager::SwitchScene(std::shared_ptr<IScene> newScene) {
 
 void TzSceneManager::LoadScene(const std::string& sceneName, bool active,
                                std::function<void(engine::AsyncOperation&)> completed) {
-    if (sceneName.empty())
-        return;
+    if (sceneName.empty()) return;
     _async = engine::SceneManager::Instance().LoadSceneAsync(sceneName);
     _async->allowSceneActivation = active;
     _async->completed = std::move(completed);
 }
 
 void TzSceneManager::DisplayScene() {
-    if (_async && !_async->isDone())
-        _async->allowSceneActivation = true;
+    if (_async && !_async->isDone()) _async->allowSceneActivation = true;
 }
 
 void TzSceneManager::OnUpdate() {
-    if (_scene)
-        _scene->OnUpdate();
+    if (_scene) _scene->OnUpdate();
 }
 
 void TzSceneManager::OnRelease() {
-    if (_scene)
-        _scene->OnExit();
+    if (_scene) _scene->OnExit();
 }
 
 }  // namespace Tezmo

@@ -16,22 +16,17 @@ namespace Tezmo {
 
 void TzUIManager::OpenUI(UIType type, const MessageData& data) {
     BaseUI* view = GetUI(type);
-    if (!view)
-        view = create_ui(type);
-    if (!view)
-        return;
-    if (view->GetShowType() == ShowType::HideOther)
-        HideAll();
+    if (!view) view = create_ui(type);
+    if (!view) return;
+    if (view->GetShowType() == ShowType::HideOther) HideAll();
     view->gameObject().SetAsLastSibling();
     view->Show(data);
-    if (!is_shown(view))
-        _showUIs.emplace_back(view);
+    if (!is_shown(view)) _showUIs.emplace_back(view);
 }
 
 void TzUIManager::HideUI(UIType type) {
     BaseUI* view = GetUI(type);
-    if (!view || !view->gameObject().activeSelf())
-        return;
+    if (!view || !view->gameObject().activeSelf()) return;
     view->Hide();
     std::erase_if(_showUIs, [view](const auto& shown) { return shown.Raw() == view; });
     EventManager::Instance().SendMessage("Hide" + std::string(UITypeName(type)));
@@ -40,8 +35,7 @@ void TzUIManager::HideUI(UIType type) {
 void TzUIManager::HideAll() {
     const std::vector<engine::Ref<BaseUI>> shown = _showUIs;
     for (const auto& view : shown) {
-        if (view)
-            HideUI(view->GetUIType());
+        if (view) HideUI(view->GetUIType());
     }
 }
 
@@ -53,18 +47,15 @@ BaseUI* TzUIManager::GetUI(UIType uIType) const {
 std::vector<BaseUI*> TzUIManager::GetShowUIs() const {
     std::vector<BaseUI*> shown;
     for (const auto& view : _showUIs) {
-        if (view)
-            shown.push_back(view.Get());
+        if (view) shown.push_back(view.Get());
     }
     return shown;
 }
 
 engine::GameObject* TzUIManager::GetCanvas() {
-    if (_canvas)
-        return _canvas.Get();
+    if (_canvas) return _canvas.Get();
     _canvas = engine::World::Instance().Find(CanvasName);
-    if (_canvas)
-        return _canvas.Get();
+    if (_canvas) return _canvas.Get();
     engine::Log::Error(">>>>> canvas is null");
     // Views must still have a root that outlives scene switches.
     engine::GameObject* canvas = engine::GameObject::Create(CanvasName);
@@ -76,8 +67,7 @@ engine::GameObject* TzUIManager::GetCanvas() {
 void TzUIManager::OnUpdate() {
     const std::vector<engine::Ref<BaseUI>> shown = _showUIs;
     for (const auto& view : shown) {
-        if (view)
-            view->OnUpdate();
+        if (view) view->OnUpdate();
     }
 }
 
@@ -88,8 +78,7 @@ void TzUIManager::OnRelease() {
         HideUI(type);
     auto& mvc = GameFacade::Instance().TzMvcFacade();
     for (const auto& [type, view] : all) {
-        if (view)
-            view->Release();
+        if (view) view->Release();
         mvc.RemoveMediator(UITypeName(type));
     }
     _showUIs.clear();
@@ -111,8 +100,7 @@ BaseUI* TzUIManager::create_ui(UIType type) {
         return nullptr;
     }
     engine::GameObject* node = engine::Templates::Instance().Instantiate(prefab, *prefab, canvas);
-    if (!node)
-        return nullptr;
+    if (!node) return nullptr;
     node->SetName(name);
     auto* view = node->GetComponent<BaseUI>();
     if (!view) {
@@ -129,16 +117,13 @@ BaseUI* TzUIManager::create_ui(UIType type) {
 void TzUIManager::register_mediator(UIType type, BaseUI* view) {
     auto& mvc = GameFacade::Instance().TzMvcFacade();
     const std::string_view name = UITypeName(type);
-    if (mvc.HasMediator(name))
-        return;
-    if (auto mediator = CreateMediator(type, view))
-        mvc.RegisterMediator(std::move(mediator));
+    if (mvc.HasMediator(name)) return;
+    if (auto mediator = CreateMediator(type, view)) mvc.RegisterMediator(std::move(mediator));
 }
 
 void TzUIManager::forget(UIType type) {
     std::erase_if(_showUIs, [](const auto& shown) { return !shown; });
-    if (_allUIs.erase(type) == 0)
-        return;
+    if (_allUIs.erase(type) == 0) return;
     GameFacade::Instance().TzMvcFacade().RemoveMediator(UITypeName(type));
 }
 

@@ -13,8 +13,7 @@ void GameScene::OnEnter() {
     GameFacade& facade = GameFacade::Instance();
     facade.TzAudioManager().PlayMusic("music", 0.7f);
     facade.TzUIManager().OpenUI(UIType::BattleUI, {std::any(HeroId)});
-    if (GamePrefs::Get(PrefKeys::First) == 0)
-        facade.TzUIManager().OpenUI(UIType::NewBeeUI, {});
+    if (GamePrefs::Get(PrefKeys::First) == 0) facade.TzUIManager().OpenUI(UIType::NewBeeUI, {});
 }
 
 void GameScene::OnUpdate() {}

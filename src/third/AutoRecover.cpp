@@ -15,8 +15,7 @@ void AutoRecover::StartUp(float duration) {
 }
 
 void AutoRecover::ReturnObject() {
-    if (!_gamePool || _poolAlive.expired())
-        return;
+    if (!_gamePool || _poolAlive.expired()) return;
     _gamePool->ReturnObject(&gameObject());
 }
 

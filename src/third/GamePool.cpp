@@ -17,8 +17,7 @@ namespace {
 std::string container_name(const ResourcesManager::Template& prefab, std::string_view path) {
     if (prefab) {
         const auto name = prefab->find("name");
-        if (name != prefab->end() && name->is_string())
-            return name->get<std::string>();
+        if (name != prefab->end() && name->is_string()) return name->get<std::string>();
     }
     const size_t slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -42,35 +41,29 @@ GamePool::~GamePool() {
 
 engine::GameObject* GamePool::GetObject() {
     engine::GameObject* obj = pop_idle();
-    if (!obj)
-        obj = CreateInstance();
-    if (!obj)
-        return nullptr;
+    if (!obj) obj = CreateInstance();
+    if (!obj) return nullptr;
     obj->SetActive(true);
     return obj;
 }
 
 engine::GameObject* GamePool::GetObject(float time) {
     engine::GameObject* obj = GetObject();
-    if (!obj)
-        return nullptr;
+    if (!obj) return nullptr;
     auto* recover = obj->GetComponent<AutoRecover>();
-    if (!recover)
-        recover = obj->AddComponent<AutoRecover>();
+    if (!recover) recover = obj->AddComponent<AutoRecover>();
     recover->Init(this);
     recover->StartUp(time);
     return obj;
 }
 
 engine::GameObject* GamePool::CreateInstance() {
-    if (!_prefab || !_container)
-        return nullptr;
+    if (!_prefab || !_container) return nullptr;
     return engine::Templates::Instance().Instantiate(_prefab, *_prefab, _container.Get(), true);
 }
 
 void GamePool::ReturnObject(engine::GameObject* obj) {
-    if (!obj || !obj->IsAlive())
-        return;
+    if (!obj || !obj->IsAlive()) return;
     obj->SetActive(false);
     if (!_container) {
         // The scene that held the pool is gone; nothing is left to keep the instance in.
@@ -79,14 +72,12 @@ void GamePool::ReturnObject(engine::GameObject* obj) {
     }
     obj->SetParent(_container.Get());
     obj->transform().SetLocalPosition(engine::Vector3::zero());
-    if (!is_idle(obj))
-        instances.emplace_back(obj);
+    if (!is_idle(obj)) instances.emplace_back(obj);
 }
 
 void GamePool::Release() {
     while (engine::GameObject* obj = pop_idle()) {
-        if (auto* recover = obj->GetComponent<AutoRecover>())
-            recover->Release();
+        if (auto* recover = obj->GetComponent<AutoRecover>()) recover->Release();
         engine::GameObject::Destroy(obj);
     }
 }
@@ -111,8 +102,7 @@ engine::GameObject* GamePool::pop_idle() {
     while (!instances.empty()) {
         engine::GameObject* obj = instances.back().Get();
         instances.pop_back();
-        if (obj)
-            return obj;
+        if (obj) return obj;
     }
     return nullptr;
 }

@@ -5,18 +5,15 @@
 namespace Tezmo {
 
 void GlobalDebug::Log(std::string_view message) {
-    if (isDebugEnabled)
-        engine::Log::Info("{}", message);
+    if (isDebugEnabled) engine::Log::Info("{}", message);
 }
 
 void GlobalDebug::LogWarning(std::string_view message) {
-    if (isDebugEnabled)
-        engine::Log::Warning("{}", message);
+    if (isDebugEnabled) engine::Log::Warning("{}", message);
 }
 
 void GlobalDebug::LogError(std::string_view message) {
-    if (isDebugEnabled)
-        engine::Log::Error("{}", message);
+    if (isDebugEnabled) engine::Log::Error("{}", message);
 }
 
 }  // namespace Tezmo

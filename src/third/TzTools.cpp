@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "third/Table/TableCell.h"
 
@@ -19,11 +20,9 @@ std::optional<std::vector<int>> SplitIntegers(std::string_view content, char c) 
         const size_t end = content.find(c, start);
         const std::string_view piece = content.substr(start, end - start);
         int value = 0;
-        if (TableCell::ToWholeInt32(piece, value) != CellStatus::Ok)
-            return std::nullopt;
+        if (TableCell::ToWholeInt32(piece, value) != CellStatus::Ok) return std::nullopt;
         values.push_back(value);
-        if (end == std::string_view::npos)
-            return values;
+        if (end == std::string_view::npos) return values;
         start = end + 1;
     }
 }
@@ -42,8 +41,7 @@ std::vector<int> TzTools::GetIntListByStr(std::string_view content, char c) {
 
 std::vector<std::pair<int, int>> TzTools::GetPointListByStr(std::string_view content) {
     std::vector<std::pair<int, int>> points;
-    if (content.empty())
-        return points;
+    if (content.empty()) return points;
     size_t start = 0;
     while (true) {
         const size_t end = content.find('#', start);
@@ -57,10 +55,18 @@ std::vector<std::pair<int, int>> TzTools::GetPointListByStr(std::string_view con
             return {};
         }
         points.emplace_back((*pair)[0], (*pair)[1]);
-        if (end == std::string_view::npos)
-            return points;
+        if (end == std::string_view::npos) return points;
         start = end + 1;
     }
+}
+
+engine::GameObject* TzTools::TraverseAllObjects(engine::GameObject* root, std::string_view name) {
+    if (!root) return nullptr;
+    engine::GameObject* found = root->name() == name ? root : nullptr;
+    for (const auto& child : root->children()) {
+        if (engine::GameObject* inner = TraverseAllObjects(child.get(), name)) found = inner;
+    }
+    return found;
 }
 
 }  // namespace Tezmo

@@ -4,6 +4,10 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace Tezmo {
 
 // Small static helpers shared across the game.
@@ -16,6 +20,11 @@ public:
     // The entries of a point list "x,y#x,y#...", each as (first, second) in the order written.
     // An empty text is an empty list; a malformed one is logged and gives an empty list.
     static std::vector<std::pair<int, int>> GetPointListByStr(std::string_view content);
+
+    // Walks the subtree of `root` (root included) depth first, children in order, and gives
+    // the last node of that walk named `name`, or null. So of two nested nodes of one name
+    // the inner one wins.
+    static engine::GameObject* TraverseAllObjects(engine::GameObject* root, std::string_view name);
 };
 
 }  // namespace Tezmo

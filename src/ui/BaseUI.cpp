@@ -34,8 +34,7 @@ void BaseUI::Show(const MessageData&) {
 }
 
 void BaseUI::Hide() {
-    if (IsHiding())
-        return;
+    if (IsHiding()) return;
     const float length = ClipLength(PutClip);
     play_clip(PutClip, 1.0f, kClipScale);
     _hideRoutine = StartRoutine(put_and_deactivate(length));
@@ -56,8 +55,7 @@ void BaseUI::SetClip(std::string clip, float length) {
 
 void BaseUI::LoadFields(BaseUI& view, const nlohmann::json& fields) {
     const auto clips = fields.find("_clips");
-    if (clips == fields.end())
-        return;
+    if (clips == fields.end()) return;
     if (!clips->is_object()) {
         engine::Log::Error("view '{}': _clips must map clip names to lengths", view.name());
         return;
@@ -85,8 +83,7 @@ engine::Routine BaseUI::play_scale(float from, float to, float length) {
         const float t = std::clamp(elapsed / length, 0.0f, 1.0f);
         const float factor = from + (to - from) * ease_out_quad(t);
         transform().SetLocalScale(_restScale * factor);
-        if (t >= 1.0f)
-            co_return;
+        if (t >= 1.0f) co_return;
         co_await engine::NextFrame{};
     }
 }
@@ -94,8 +91,7 @@ engine::Routine BaseUI::play_scale(float from, float to, float length) {
 void BaseUI::play_clip(std::string_view clip, float from, float to) {
     stop_clips();
     const float length = ClipLength(clip);
-    if (length <= 0.0f)
-        return;
+    if (length <= 0.0f) return;
     _clipRoutine = StartRoutine(play_scale(from, to, length));
 }
 

@@ -157,6 +157,7 @@ TEST_F(BackendOffscreenTest, CachesTexturesByFileAndScale) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << "a missing file is tried once";
     EXPECT_EQ(device->LoadTexture(file, 0.0f), nullptr);
     EXPECT_EQ(device->LoadTexture(file, -1.0f), nullptr);
+    EXPECT_EQ(device->LoadTexture(file, 1e30f), nullptr);
     EXPECT_EQ(device->LoadTexture(file, std::numeric_limits<float>::quiet_NaN()), nullptr);
 
     device->ClearTextureCache();

@@ -21,8 +21,7 @@ protected:
         backend = engine::CreateBackend({.headless = true});
         ASSERT_NE(backend, nullptr);
         text = &backend->Text();
-        if (!text->HasFont(style))
-            GTEST_SKIP() << "no font installed";
+        if (!text->HasFont(style)) GTEST_SKIP() << "no font installed";
     }
 
     // The columns of a row that hold ink, from the frame after drawing `rendered` at (0, 0).
@@ -34,8 +33,7 @@ protected:
         const auto frame = device.ReadPixels();
         std::vector<int> columns;
         for (int x = 0; frame && x < rendered.metrics.width; ++x) {
-            if (frame->At(x, row).a > 128)
-                columns.push_back(x);
+            if (frame->At(x, row).a > 128) columns.push_back(x);
         }
         return columns;
     }
@@ -138,10 +136,8 @@ TEST_F(BackendTextTest, RendersEachSpanInItsColour) {
     const int row = rendered.metrics.height / 2;
     for (int x = 0; x < rendered.metrics.width; ++x) {
         const Color c = frame->At(x, row);
-        if (c.r > 240 && c.g > 240 && c.b > 240)
-            sawWhite = true;
-        if (c.r > 240 && c.g > 200 && c.b < 30)
-            sawYellow = true;
+        if (c.r > 240 && c.g > 240 && c.b > 240) sawWhite = true;
+        if (c.r > 240 && c.g > 200 && c.b < 30) sawYellow = true;
     }
     EXPECT_TRUE(sawWhite);
     EXPECT_TRUE(sawYellow);

@@ -14,8 +14,7 @@ bool HasDisplay() {
 }
 
 TEST(BackendWindow, OpensAPortraitWindowAndDraws) {
-    if (!HasDisplay())
-        GTEST_SKIP() << "no display";
+    if (!HasDisplay()) GTEST_SKIP() << "no display";
     auto backend = engine::CreateBackend({.headless = false, .title = "Tezmo test"});
     ASSERT_NE(backend, nullptr);
     EXPECT_FALSE(backend->IsHeadless());
@@ -29,8 +28,7 @@ TEST(BackendWindow, OpensAPortraitWindowAndDraws) {
     device.Clear(engine::Color::Black());
     device.FillRect({10, 10, 40, 40}, {255, 0, 0, 255});
     const auto label = backend->Text().Render("Tezmo 开始", {});
-    if (label.texture)
-        device.Draw(*label.texture, {60, 10, 200, 40});
+    if (label.texture) device.Draw(*label.texture, {60, 10, 200, 40});
     const auto frame = device.ReadPixels();
     ASSERT_TRUE(frame.has_value());
     EXPECT_EQ(frame->At(20, 20), (engine::Color{255, 0, 0, 255}));

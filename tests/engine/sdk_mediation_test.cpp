@@ -122,12 +122,10 @@ struct MediationFixture {
     // listeners: disposing breaks the cycle.
     ~MediationFixture() {
         for (auto& listener : rewardListeners) {
-            if (listener->ad)
-                listener->ad->Dispose();
+            if (listener->ad) listener->ad->Dispose();
         }
         for (auto& listener : bannerListeners) {
-            if (listener->ad)
-                listener->ad->Dispose();
+            if (listener->ad) listener->ad->Dispose();
         }
     }
     void Idle() { ASSERT_TRUE(sdk.WaitIdle(sdk_test::kWait)); }
@@ -212,8 +210,7 @@ TEST(SdkMediation, StartFailsWithoutInitOrWithTheFault) {
         MediationSdk sdk(init ? settings : sdk_test::FastSettings(),
                          std::make_shared<sdk::sim::AdStage>());
         Recorder recorder;
-        if (init)
-            sdk.Init(Configuration());
+        if (init) sdk.Init(Configuration());
         sdk.Start([&](bool ok, const std::string&) { recorder.Add(fmt::format("Start({})", ok)); });
         ASSERT_TRUE(sdk.WaitIdle(sdk_test::kWait));
         EXPECT_FALSE(sdk.IsSdkReady());

@@ -33,8 +33,7 @@ public:
         std::unique_lock lock(_mutex);
         return _changed.wait_for(lock, timeout, [&] {
             for (const auto& e : _events) {
-                if (e == event)
-                    return true;
+                if (e == event) return true;
             }
             return false;
         });

@@ -119,8 +119,7 @@ struct TapFixture {
         ad->SetInteractionListener(listener);
         ad->Load();
         Idle();
-        if (ad->IsLoaded())
-            ad->Show();
+        if (ad->IsLoaded()) ad->Show();
         Idle();
         Advance(10.0);
         Advance(13.0);

@@ -11,8 +11,7 @@
 namespace {
 
 void Check(bool holds) {
-    if (!holds)
-        __builtin_trap();
+    if (!holds) __builtin_trap();
 }
 
 }  // namespace
@@ -22,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Tezmo::PlayerModuleCodec::Result result = Tezmo::PlayerModuleCodec::Read(text);
 
     Check(!(result.record && result.Failed()));
-    if (!result.record)
-        return 0;
+    if (!result.record) return 0;
 
     const std::string stored = Tezmo::PlayerModuleCodec::Write(*result.record);
     const Tezmo::PlayerModuleCodec::Result again = Tezmo::PlayerModuleCodec::Read(stored);

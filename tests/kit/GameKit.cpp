@@ -5,7 +5,6 @@
 #include <random>
 #include <stdexcept>
 
-#include "GameStartup.h"
 #include "engine/core/World.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
@@ -45,17 +44,14 @@ GameKit::GameKit(KitOptions options) {
     engine::Paths::SetDataDirectory(_dataDirectory);
     engine::PlayerPrefs::Open(_dataDirectory);
     engine::Random::Seed(options.seed);
-    _engine = std::make_unique<engine::Engine>();
-    Tezmo::RegisterGameComponents();
-    if (!Tezmo::BuildStartupScene({.clearSave = options.clearSave})) {
-        throw std::runtime_error("the start-up scene is missing");
-    }
+    _app = Tezmo::GameApp::Create(
+        {.headless = true, .clearSave = options.clearSave, .startScene = options.startScene});
+    if (!_app) throw std::runtime_error("the game did not start");
 }
 
 GameKit::~GameKit() {
     Quit();
-    _engine.reset();
-    Tezmo::GameFacade::DestroyInstance();
+    _app.reset();
     Tezmo::EventManager::Instance().Clear();
     if (_ownsDataDirectory) {
         std::error_code ec;
@@ -64,14 +60,13 @@ GameKit::~GameKit() {
 }
 
 void GameKit::Quit() {
-    if (_quit)
-        return;
+    if (_quit) return;
     _quit = true;
-    engine::World::Instance().BroadcastQuit();
+    _app->Quit();
 }
 
 void GameKit::Frame() {
-    _engine->Frame(kDelta);
+    _app->Frame(kDelta);
 }
 
 void GameKit::Frames(int count) {
@@ -82,8 +77,7 @@ void GameKit::Frames(int count) {
 bool GameKit::RunUntil(const std::function<bool()>& condition, float seconds) {
     const int frames = static_cast<int>(seconds / kDelta + 0.5f);
     for (int i = 0; i < frames; ++i) {
-        if (condition())
-            return true;
+        if (condition()) return true;
         Frame();
     }
     return condition();

@@ -5,13 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "GameApp.h"
 
 namespace kit {
 
 struct KitOptions {
     bool clearSave = false;
     uint64_t seed = 1;
+    std::string startScene = "loading";
     // Keep the data directory of an earlier kit (to test what survives a restart).
     std::filesystem::path dataDirectory;
 };
@@ -37,7 +38,7 @@ public:
     // The current scene's name, or "" while none is entered.
     std::string CurrentScene() const;
     const std::filesystem::path& dataDirectory() const { return _dataDirectory; }
-    engine::Engine& engine() { return *_engine; }
+    Tezmo::GameApp& app() { return *_app; }
 
     // Quits as the host does when the window closes (the facade is released).
     void Quit();
@@ -46,7 +47,7 @@ private:
     std::filesystem::path _dataDirectory;
     bool _ownsDataDirectory = false;
     bool _quit = false;
-    std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<Tezmo::GameApp> _app;
 };
 
 // A fresh, empty temporary directory that is removed with this object.

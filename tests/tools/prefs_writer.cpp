@@ -38,10 +38,8 @@ int main(int argc, char** argv) {
     }
     const auto end = std::chrono::steady_clock::now() + kLifetime;
     for (int n = store.GetInt(kCounterKey, 0) + 1; std::chrono::steady_clock::now() < end; ++n) {
-        if (!store.SetInt(kCounterKey, n))
-            return 3;
-        if (!Acknowledge(n))
-            return 4;
+        if (!store.SetInt(kCounterKey, n)) return 3;
+        if (!Acknowledge(n)) return 4;
     }
     return 0;
 }

@@ -38,8 +38,7 @@ bool IsSvg(const std::filesystem::path& file) {
 // Rasterises an SVG at `scale` pixels per unit of its own size.
 SDL_Surface* LoadSvg(const std::filesystem::path& file, float scale) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw)
-        return nullptr;
+    if (!rw) return nullptr;
     SDL_Surface* native = IMG_LoadSVG_RW(rw);
     if (!native || scale == 1.0f) {
         SDL_RWclose(rw);
@@ -70,14 +69,12 @@ SdlRenderDevice::~SdlRenderDevice() {
     ClearTextureCache();
     _alive.reset();
     SDL_DestroyRenderer(_renderer);
-    if (_ownedTarget)
-        SDL_FreeSurface(_ownedTarget);
+    if (_ownedTarget) SDL_FreeSurface(_ownedTarget);
 }
 
 SDL_Point SdlRenderDevice::OutputSize() const {
     SDL_Point size{0, 0};
-    if (SDL_GetRendererOutputSize(_renderer, &size.x, &size.y) != 0)
-        return {0, 0};
+    if (SDL_GetRendererOutputSize(_renderer, &size.x, &size.y) != 0) return {0, 0};
     return size;
 }
 
@@ -125,8 +122,7 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(int width, int height,
                                             SDL_TEXTUREACCESS_STATIC, width, height);
     if (!native || SDL_UpdateTexture(native, nullptr, rgba.data(), width * 4) != 0) {
         Log::Error("texture: cannot create a {} x {} texture: {}", width, height, SDL_GetError());
-        if (native)
-            SDL_DestroyTexture(native);
+        if (native) SDL_DestroyTexture(native);
         return nullptr;
     }
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
@@ -152,11 +148,9 @@ void SdlRenderDevice::Clear(Color color) {
 
 void SdlRenderDevice::Draw(const Texture& texture, const RectF& src, const RectF& dst,
                            const DrawOptions& options) {
-    if (dst.Empty() || src.Empty() || options.tint.a == 0)
-        return;
+    if (dst.Empty() || src.Empty() || options.tint.a == 0) return;
     SDL_Texture* native = NativeOf(texture);
-    if (!native)
-        return;
+    if (!native) return;
     SDL_SetTextureColorMod(native, options.tint.r, options.tint.g, options.tint.b);
     SDL_SetTextureAlphaMod(native, options.tint.a);
     SDL_SetTextureBlendMode(native, ToSdl(options.blend));
@@ -171,8 +165,7 @@ void SdlRenderDevice::Draw(const Texture& texture, const RectF& src, const RectF
 
 void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                     std::span<const int> indices, BlendMode blend) {
-    if (vertices.empty() || indices.size() < 3)
-        return;
+    if (vertices.empty() || indices.size() < 3) return;
     const bool inRange = std::all_of(indices.begin(), indices.end(), [&](int i) {
         return i >= 0 && static_cast<size_t>(i) < vertices.size();
     });
@@ -181,8 +174,7 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Vert
         return;
     }
     SDL_Texture* native = texture ? NativeOf(*texture) : nullptr;
-    if (texture && !native)
-        return;
+    if (texture && !native) return;
     if (native) {
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
@@ -202,8 +194,7 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Vert
 }
 
 void SdlRenderDevice::FillRect(const RectF& rect, Color color, BlendMode blend) {
-    if (rect.Empty() || color.a == 0)
-        return;
+    if (rect.Empty() || color.a == 0) return;
     SDL_SetRenderDrawBlendMode(_renderer, ToSdl(blend));
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     const SDL_FRect target{rect.x, rect.y, rect.w, rect.h};
@@ -218,8 +209,7 @@ void SdlRenderDevice::SetClip(std::optional<RectF> clip) {
     SDL_Rect rect = ToSdlRect(*clip);
     // An empty clip hides everything; SDL renderers differ on empty rectangles, so clip to a
     // pixel outside the output instead.
-    if (rect.w <= 0 || rect.h <= 0)
-        rect = {-2, -2, 1, 1};
+    if (rect.w <= 0 || rect.h <= 0) rect = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(_renderer, &rect);
 }
 
@@ -230,8 +220,7 @@ void SdlRenderDevice::Present() {
 
 std::optional<RgbaImage> SdlRenderDevice::ReadPixels() {
     const SDL_Point size = OutputSize();
-    if (size.x <= 0 || size.y <= 0)
-        return std::nullopt;
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
     RgbaImage image{size.x, size.y, {}};
     image.pixels.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),

@@ -9,8 +9,7 @@ SdlTexture::SdlTexture(SDL_Texture* native, int width, int height, float scale,
     : Texture(width, height, scale), _native(native), _owner(std::move(owner)) {}
 
 SdlTexture::~SdlTexture() {
-    if (!_owner.expired())
-        SDL_DestroyTexture(_native);
+    if (!_owner.expired()) SDL_DestroyTexture(_native);
 }
 
 bool SdlTexture::BelongsTo(const SDL_Renderer* renderer) const {

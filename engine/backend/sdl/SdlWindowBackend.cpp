@@ -14,8 +14,7 @@ constexpr int kMinHeight = 320;
 SDL_Renderer* MakeRenderer(SDL_Window* window) {
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer)
-        return renderer;
+    if (renderer) return renderer;
     Log::Warning("window: no accelerated renderer ({}), drawing in software", SDL_GetError());
     return SDL_CreateRenderer(window, -1, 0);
 }
@@ -24,8 +23,7 @@ SDL_Renderer* MakeRenderer(SDL_Window* window) {
 
 std::unique_ptr<Backend> SdlWindowBackend::Create(const BackendOptions& options) {
     std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend());
-    if (!backend->Open(options))
-        return nullptr;
+    if (!backend->Open(options)) return nullptr;
     return backend;
 }
 
@@ -61,17 +59,17 @@ bool SdlWindowBackend::Open(const BackendOptions& options) {
 
 SdlWindowBackend::~SdlWindowBackend() {
     Detach();
-    if (_window)
-        SDL_DestroyWindow(_window);
-    if (_videoStarted)
-        SDL_QuitSubSystem(kSubsystems);
+    if (_window) SDL_DestroyWindow(_window);
+    if (!_videoStarted) return;
+    SDL_QuitSubSystem(kSubsystems);
+    // Only a full quit lets SDL close its D-Bus connection; do it when nothing else uses SDL.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void SdlWindowBackend::CollectPlatformEvents(std::vector<InputEvent>& out) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (auto translated = Translate(event))
-            out.push_back(*translated);
+        if (auto translated = Translate(event)) out.push_back(*translated);
     }
 }
 
@@ -79,8 +77,7 @@ Vector2 SdlWindowBackend::MouseToOutput(int x, int y) const {
     int windowW = 0;
     int windowH = 0;
     SDL_GetWindowSize(_window, &windowW, &windowH);
-    if (windowW <= 0 || windowH <= 0)
-        return {static_cast<float>(x), static_cast<float>(y)};
+    if (windowW <= 0 || windowH <= 0) return {static_cast<float>(x), static_cast<float>(y)};
     // High-DPI windows have more output pixels than window coordinates.
     const float sx = static_cast<float>(Device().OutputWidth()) / static_cast<float>(windowW);
     const float sy = static_cast<float>(Device().OutputHeight()) / static_cast<float>(windowH);
@@ -109,8 +106,7 @@ std::optional<InputEvent> SdlWindowBackend::Translate(const SDL_Event& event) {
                 event.type == SDL_MOUSEBUTTONDOWN ? Type::PointerDown : Type::PointerUp,
                 MouseToOutput(event.button.x, event.button.y)};
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID)
-                return std::nullopt;
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
             return InputEvent{Type::PointerMove, MouseToOutput(event.motion.x, event.motion.y)};
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -141,16 +137,12 @@ std::optional<InputEvent> SdlWindowBackend::TranslateWindowEvent(
 std::optional<InputEvent> SdlWindowBackend::TranslateFinger(const SDL_TouchFingerEvent& event) {
     using Type = InputEvent::Type;
     // Only the first finger down is the pointer, until it lifts.
-    if (event.type == SDL_FINGERDOWN && !_primaryFinger)
-        _primaryFinger = event.fingerId;
-    if (!_primaryFinger || *_primaryFinger != event.fingerId)
-        return std::nullopt;
+    if (event.type == SDL_FINGERDOWN && !_primaryFinger) _primaryFinger = event.fingerId;
+    if (!_primaryFinger || *_primaryFinger != event.fingerId) return std::nullopt;
     const Vector2 position{event.x * static_cast<float>(Device().OutputWidth()),
                            event.y * static_cast<float>(Device().OutputHeight())};
-    if (event.type == SDL_FINGERDOWN)
-        return InputEvent{Type::PointerDown, position};
-    if (event.type == SDL_FINGERMOTION)
-        return InputEvent{Type::PointerMove, position};
+    if (event.type == SDL_FINGERDOWN) return InputEvent{Type::PointerDown, position};
+    if (event.type == SDL_FINGERMOTION) return InputEvent{Type::PointerMove, position};
     _primaryFinger.reset();
     return InputEvent{Type::PointerUp, position};
 }

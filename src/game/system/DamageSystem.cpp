@@ -14,8 +14,7 @@ namespace {
 
 std::optional<float> Find(const BuffTotals& totals, Attribute attribute) {
     const auto it = totals.find(attribute);
-    if (it == totals.end())
-        return std::nullopt;
+    if (it == totals.end()) return std::nullopt;
     return it->second;
 }
 
@@ -62,15 +61,12 @@ BuffTotals DamageSystem::AddSkillBuffs(BuffTotals totals, std::span<const SkillB
 }
 
 void DamageSystem::ApplyBuffTotals(IAttr& attr, const BuffTotals& totals) {
-    if (const auto attack = Find(totals, Attribute::Attack))
-        attr.Atk = Buffed(*attack, attr.Atk);
-    if (const auto armor = Find(totals, Attribute::Armor))
-        attr.Armor = Buffed(*armor, attr.Armor);
+    if (const auto attack = Find(totals, Attribute::Attack)) attr.Atk = Buffed(*attack, attr.Atk);
+    if (const auto armor = Find(totals, Attribute::Armor)) attr.Armor = Buffed(*armor, attr.Armor);
     if (const auto critiDamage = Find(totals, Attribute::CritiDamage)) {
         attr.CritiDamage = *critiDamage + attr.CritiDamage;
     }
-    if (const auto criti = Find(totals, Attribute::Criti))
-        attr.CritiPer = *criti + attr.CritiPer;
+    if (const auto criti = Find(totals, Attribute::Criti)) attr.CritiPer = *criti + attr.CritiPer;
 }
 
 int DamageSystem::DrawRoll() {
@@ -129,30 +125,26 @@ int DamageSystem::MissileDamage(const IAttr& attr, float combo, int armor, float
 int DamageSystem::WhirlwindDamage(const IAttr& attr, float combo, int armor, float strength,
                                   bool isCriti) {
     const float base = combo * static_cast<float>(attr.Atk - armor);
-    if (!isCriti)
-        return Ceil(base * strength);
+    if (!isCriti) return Ceil(base * strength);
     return Ceil(base * attr.CritiDamage * strength);
 }
 
 float DamageSystem::FarTargetFactor(std::optional<float> extraDamageStrength, Coordinate atkerCell,
                                     Coordinate targetCell) {
-    if (!extraDamageStrength)
-        return 1.0f;
+    if (!extraDamageStrength) return 1.0f;
     const bool far =
         std::abs(atkerCell.X - targetCell.X) > 1 || std::abs(atkerCell.Y - targetCell.Y) > 1;
     return far ? *extraDamageStrength + 1.0f : 1.0f;
 }
 
 int DamageSystem::BreakArmor(int armor, std::optional<float> breakArmorStrength) {
-    if (!breakArmorStrength)
-        return armor;
+    if (!breakArmorStrength) return armor;
     const float a = static_cast<float>(armor);
     return Ceil(a - *breakArmorStrength * a);
 }
 
 int DamageSystem::GetArmorOf(const engine::GameObject* target) {
-    if (!target)
-        return 0;
+    if (!target) return 0;
     const IArmor* armor = target->GetComponent<IArmor>();
     return armor ? armor->GetArmor() : 0;
 }
@@ -162,15 +154,12 @@ float DamageSystem::Strength(float initValue, float value, int level) {
 }
 
 int DamageSystem::Ceil(float value) {
-    if (std::isnan(value))
-        return 0;
+    if (std::isnan(value)) return 0;
     const float up = std::ceil(value);
     // Compare in float: int's max is not a float, but 2^31 is, and it is the first value out.
     constexpr float kLimit = 2147483648.0f;
-    if (up >= kLimit)
-        return std::numeric_limits<int>::max();
-    if (up < -kLimit)
-        return std::numeric_limits<int>::min();
+    if (up >= kLimit) return std::numeric_limits<int>::max();
+    if (up < -kLimit) return std::numeric_limits<int>::min();
     return static_cast<int>(up);
 }
 

@@ -29,7 +29,7 @@ concept BuffTotalsSource = requires(T& source) {
 
 // The damage rules of every attack kind. All products are single precision, evaluated left
 // to right as written, and every float that becomes an int is taken to its ceiling, so the
-// numbers match the designers' tables exactly (a double would turn 11.0000002 into 12).
+// numbers match the designers' tables exactly (in double, 10% of 10 on top of 10 gives 12).
 class DamageSystem {
 public:
     DamageSystem() = delete;
@@ -113,8 +113,7 @@ public:
 template <BuffTotalsSource System>
 IAttr DamageSystem::GetSkillAttr(const IAttr& targetAttr, std::span<const SkillBuffValue> buffs,
                                  System* system) {
-    if (!system)
-        return GetSkillAttr(targetAttr, buffs, static_cast<const BuffTotals*>(nullptr));
+    if (!system) return GetSkillAttr(targetAttr, buffs, static_cast<const BuffTotals*>(nullptr));
     const BuffTotals totals = system->GetBuffValue();
     return GetSkillAttr(targetAttr, buffs, &totals);
 }

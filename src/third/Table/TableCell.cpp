@@ -24,8 +24,7 @@ std::string_view Trim(std::string_view text) {
 
 // from_chars takes a leading '-' but no '+'; a '+' may stand only before a digit or a point.
 bool StripPlus(std::string_view& text) {
-    if (text.empty() || text.front() != '+')
-        return true;
+    if (text.empty() || text.front() != '+') return true;
     text.remove_prefix(1);
     return !text.empty() && text.front() != '-' && text.front() != '+';
 }
@@ -33,16 +32,12 @@ bool StripPlus(std::string_view& text) {
 template <class Number>
 CellStatus ReadWhole(std::string_view text, Number& out) {
     text = Trim(text);
-    if (!StripPlus(text) || text.empty())
-        return CellStatus::BadFormat;
+    if (!StripPlus(text) || text.empty()) return CellStatus::BadFormat;
     Number value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (end != text.data() + text.size())
-        return CellStatus::BadFormat;
-    if (ec == std::errc::result_out_of_range)
-        return CellStatus::OutOfRange;
-    if (ec != std::errc())
-        return CellStatus::BadFormat;
+    if (end != text.data() + text.size()) return CellStatus::BadFormat;
+    if (ec == std::errc::result_out_of_range) return CellStatus::OutOfRange;
+    if (ec != std::errc()) return CellStatus::BadFormat;
     out = value;
     return CellStatus::Ok;
 }
@@ -50,20 +45,15 @@ CellStatus ReadWhole(std::string_view text, Number& out) {
 template <class Real>
 CellStatus ReadReal(std::string_view text, Real& out) {
     text = Trim(text);
-    if (!StripPlus(text) || text.empty())
-        return CellStatus::BadFormat;
+    if (!StripPlus(text) || text.empty()) return CellStatus::BadFormat;
     Real value{};
     const char* last = text.data() + text.size();
     const auto [end, ec] = std::from_chars(text.data(), last, value);
-    if (end != last)
-        return CellStatus::BadFormat;
-    if (ec == std::errc::result_out_of_range)
-        return CellStatus::OutOfRange;
-    if (ec != std::errc())
-        return CellStatus::BadFormat;
+    if (end != last) return CellStatus::BadFormat;
+    if (ec == std::errc::result_out_of_range) return CellStatus::OutOfRange;
+    if (ec != std::errc()) return CellStatus::BadFormat;
     // "inf" and "nan" are no numbers a designer writes.
-    if (!std::isfinite(value))
-        return CellStatus::BadFormat;
+    if (!std::isfinite(value)) return CellStatus::BadFormat;
     out = value;
     return CellStatus::Ok;
 }
@@ -73,10 +63,8 @@ CellStatus ReadReal(std::string_view text, Real& out) {
 CellStatus ReadTinySingle(std::string_view text, float& out) {
     double wide = 0;
     const CellStatus status = ReadReal(text, wide);
-    if (status != CellStatus::Ok)
-        return status;
-    if (std::fabs(wide) > std::numeric_limits<float>::max())
-        return CellStatus::OutOfRange;
+    if (status != CellStatus::Ok) return status;
+    if (std::fabs(wide) > std::numeric_limits<float>::max()) return CellStatus::OutOfRange;
     out = static_cast<float>(wide);
     return CellStatus::Ok;
 }
@@ -88,24 +76,20 @@ CellStatus TableCell::ToWholeInt32(std::string_view text, int& out) {
 }
 
 CellStatus TableCell::ToInt32(std::string_view text, int& out) {
-    if (ToWholeInt32(text, out) == CellStatus::Ok)
-        return CellStatus::Ok;
+    if (ToWholeInt32(text, out) == CellStatus::Ok) return CellStatus::Ok;
     float f = 0;
     const CellStatus status = ToSingle(text, f);
-    if (status != CellStatus::Ok)
-        return status;
+    if (status != CellStatus::Ok) return status;
     // Truncating a float outside the int range is undefined; such a cell is out of range.
     constexpr float kLimit = 2147483648.0f;
-    if (!(f >= -kLimit && f < kLimit))
-        return CellStatus::OutOfRange;
+    if (!(f >= -kLimit && f < kLimit)) return CellStatus::OutOfRange;
     const int n = static_cast<int>(f);
     const double nd = n;
     const double fd = f;
     const double tolerance =
         std::max(0.000001 * std::max(std::fabs(fd), std::fabs(nd)),
                  8.0 * static_cast<double>(std::numeric_limits<float>::denorm_min()));
-    if (!(std::fabs(nd - fd) < tolerance))
-        return CellStatus::BadFormat;
+    if (!(std::fabs(nd - fd) < tolerance)) return CellStatus::BadFormat;
     out = n;
     return CellStatus::Ok;
 }
@@ -113,18 +97,15 @@ CellStatus TableCell::ToInt32(std::string_view text, int& out) {
 CellStatus TableCell::ToByte(std::string_view text, std::uint8_t& out) {
     int value = 0;
     const CellStatus status = ToWholeInt32(text, value);
-    if (status != CellStatus::Ok)
-        return status;
-    if (value < 0 || value > 255)
-        return CellStatus::OutOfRange;
+    if (status != CellStatus::Ok) return status;
+    if (value < 0 || value > 255) return CellStatus::OutOfRange;
     out = static_cast<std::uint8_t>(value);
     return CellStatus::Ok;
 }
 
 CellStatus TableCell::ToSingle(std::string_view text, float& out) {
     const CellStatus status = ReadReal(text, out);
-    if (status != CellStatus::OutOfRange)
-        return status;
+    if (status != CellStatus::OutOfRange) return status;
     return ReadTinySingle(text, out);
 }
 
@@ -147,8 +128,7 @@ void TableCell::AssignString(std::string_view text, std::string& out) {
     result.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         result.push_back(text[i]);
-        if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"')
-            ++i;
+        if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"') ++i;
     }
     if (result.size() >= 3 && result.front() == '"' && result.back() == '"') {
         out.assign(result, 1, result.size() - 2);

@@ -47,8 +47,7 @@ public:
             }
             int number = 0;
             const CellStatus status = TableCell::ToWholeInt32(text, number);
-            if (status == CellStatus::Ok)
-                record.*member = static_cast<E>(number);
+            if (status == CellStatus::Ok) record.*member = static_cast<E>(number);
             return status;
         };
         return TableField(std::move(name), std::move(enumName), std::move(write));

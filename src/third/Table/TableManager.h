@@ -55,8 +55,7 @@ protected:
 private:
     // Loading waits for the first use because the table name comes from the concrete manager.
     void Load() const {
-        if (_loaded)
-            return;
+        if (_loaded) return;
         _loaded = true;
         const std::string name = TableName();
         ParsedTable<T> table = TableParser::Parse<T>(name);
@@ -70,8 +69,7 @@ private:
     void IndexKeys() const {
         for (size_t i = 0; i < mItemArray.size(); ++i) {
             const int key = mItemArray[i].Key();
-            if (key != 0)
-                mKeyItemMap[key] = i;
+            if (key != 0) mKeyItemMap[key] = i;
         }
     }
 

@@ -10,8 +10,7 @@ std::vector<std::string_view> TableParser::SplitLines(std::string_view text) {
     while (start < text.size()) {
         const size_t end = text.find_first_of("\r\n", start);
         const size_t stop = end == std::string_view::npos ? text.size() : end;
-        if (stop > start)
-            lines.push_back(text.substr(start, stop - start));
+        if (stop > start) lines.push_back(text.substr(start, stop - start));
         start = stop + 1;
     }
     return lines;
@@ -22,10 +21,8 @@ std::vector<std::string_view> TableParser::MemberNames(std::string_view memberLi
     size_t start = 0;
     while (start <= memberLine.size()) {
         size_t end = memberLine.find('\t', start);
-        if (end == std::string_view::npos)
-            end = memberLine.size();
-        if (end > start)
-            names.push_back(memberLine.substr(start, end - start));
+        if (end == std::string_view::npos) end = memberLine.size();
+        if (end > start) names.push_back(memberLine.substr(start, end - start));
         start = end + 1;
     }
     return names;

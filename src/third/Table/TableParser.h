@@ -118,14 +118,12 @@ bool TableParser::ReadRecord(std::string_view line, size_t row,
     size_t end = CellEnd(line, 0);
     for (const Binding& binding : bindings) {
         while (column < binding.column) {
-            if (end == line.size())
-                return true;  // a short line: the rest keep their defaults
+            if (end == line.size()) return true;  // a short line: the rest keep their defaults
             start = end + 1;
             end = CellEnd(line, start);
             ++column;
         }
-        if (end == start)
-            continue;
+        if (end == start) continue;
         const std::string_view cell = line.substr(start, end - start);
         const TableField<T>& field = fields[binding.field];
         const CellStatus status = field.Assign(record, cell);

@@ -48,17 +48,14 @@ std::filesystem::path TableResources::ResolvePath(std::string_view file) {
 
 std::optional<std::string> TableResources::LoadText(std::string_view file) {
     std::string name(file);
-    if (!EndsWith(name, kTextExtension))
-        name += kTextExtension;
+    if (!EndsWith(name, kTextExtension)) name += kTextExtension;
     auto& texts = loadedTexts();
-    if (const auto found = texts.find(name); found != texts.end())
-        return found->second;
+    if (const auto found = texts.find(name); found != texts.end()) return found->second;
 
     const std::filesystem::path path = ResolvePath(name);
     std::error_code ec;
     std::optional<std::string> text;
-    if (std::filesystem::is_regular_file(path, ec))
-        text = engine::Paths::ReadFile(path);
+    if (std::filesystem::is_regular_file(path, ec)) text = engine::Paths::ReadFile(path);
     if (!text) {
         engine::Log::Error("[ResourceManager] Text File ");
         return std::nullopt;

@@ -46,8 +46,7 @@ protected:
 
 private:
     void Note(const char* what) {
-        if (journal)
-            journal->push_back(tag + "." + what);
+        if (journal) journal->push_back(tag + "." + what);
     }
 };
 

@@ -39,8 +39,7 @@ public:
         const int* body = notification.BodyAs<int>();
         _events.push_back(GetMediatorName() + "<" + notification.Name() +
                           (body ? ":" + std::to_string(*body) : ""));
-        if (onHandle)
-            onHandle(notification);
+        if (onHandle) onHandle(notification);
     }
     void OnRegister() override {
         _events.push_back(GetMediatorName() + ".OnRegister" + (GetFacade() ? "+facade" : ""));
@@ -136,8 +135,7 @@ TEST_F(FacadeTest, TheBodyIsReadAsTheTypeItHolds) {
     std::string seen;
     bool wrongTypeIsNull = false;
     mediator->onHandle = [&](const INotification& n) {
-        if (const auto* text = n.BodyAs<std::string>())
-            seen = *text;
+        if (const auto* text = n.BodyAs<std::string>()) seen = *text;
         wrongTypeIsNull = n.BodyAs<int>() == nullptr;
     };
     _facade.SendNotification("text", std::string("hello"));
@@ -162,8 +160,7 @@ TEST_F(FacadeTest, AMediatorRemovedDuringANotificationIsSkipped) {
 TEST_F(FacadeTest, AMediatorRegisteredDuringANotificationGetsOnlyLaterOnes) {
     auto first = AddMediator("First", {"n"});
     first->onHandle = [&](const INotification&) {
-        if (!_facade.HasMediator("Late"))
-            AddMediator("Late", {"n"});
+        if (!_facade.HasMediator("Late")) AddMediator("Late", {"n"});
     };
     _events.clear();
     _facade.SendNotification("n", 1);

@@ -30,8 +30,7 @@ class WriterProcess {
 public:
     explicit WriterProcess(const std::filesystem::path& directory) {
         int fds[2];
-        if (::pipe(fds) != 0)
-            return;
+        if (::pipe(fds) != 0) return;
         _output = fds[0];
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -41,15 +40,13 @@ public:
         const std::string tool = std::string(TEZMO_TEST_TOOLS_DIR) + "/prefs_writer";
         const std::string dir = directory.string();
         char* argv[] = {const_cast<char*>(tool.c_str()), const_cast<char*>(dir.c_str()), nullptr};
-        if (posix_spawn(&_pid, tool.c_str(), &actions, nullptr, argv, environ) != 0)
-            _pid = -1;
+        if (posix_spawn(&_pid, tool.c_str(), &actions, nullptr, argv, environ) != 0) _pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);
     }
     ~WriterProcess() {
         Kill();
-        if (_output >= 0)
-            ::close(_output);
+        if (_output >= 0) ::close(_output);
     }
     WriterProcess(const WriterProcess&) = delete;
     WriterProcess& operator=(const WriterProcess&) = delete;
@@ -61,17 +58,14 @@ public:
         while (Clock::now() < deadline && !(stopAtFirst && !_acks.empty())) {
             const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
             pollfd fd{_output, POLLIN, 0};
-            if (::poll(&fd, 1, static_cast<int>(left.count()) + 1) <= 0)
-                continue;
-            if (!ReadSome())
-                return;
+            if (::poll(&fd, 1, static_cast<int>(left.count()) + 1) <= 0) continue;
+            if (!ReadSome()) return;
         }
     }
 
     // Kills with SIGKILL, reaps, and collects what was acknowledged before the kill.
     void Kill() {
-        if (_pid <= 0)
-            return;
+        if (_pid <= 0) return;
         ::kill(_pid, SIGKILL);
         int status = 0;
         ::waitpid(_pid, &status, 0);
@@ -88,8 +82,7 @@ private:
     bool ReadSome() {
         char buffer[4096];
         const ssize_t n = ::read(_output, buffer, sizeof buffer);
-        if (n <= 0)
-            return false;
+        if (n <= 0) return false;
         _pending.append(buffer, static_cast<size_t>(n));
         for (size_t end; (end = _pending.find('\n')) != std::string::npos;) {
             _acks.push_back(std::stoi(_pending.substr(0, end)));
@@ -118,8 +111,7 @@ TEST(PrefsKillTest, AWriterKilledAtRandomMomentsNeverLeavesATornOrOlderStore) {
         WriterProcess writer(dir.Path());
         ASSERT_TRUE(writer.Started());
         // Every fourth kill may hit the start-up (the first open and the padding write).
-        if (i % 4 != 0)
-            writer.ReadUntil(Clock::now() + std::chrono::seconds(10), true);
+        if (i % 4 != 0) writer.ReadUntil(Clock::now() + std::chrono::seconds(10), true);
         writer.ReadUntil(Clock::now() + milliseconds(delayMs(random)), false);
         writer.Kill();
         acks += writer.AckCount();

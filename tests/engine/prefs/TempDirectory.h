@@ -14,13 +14,11 @@ public:
     TempDirectory() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "tezmo-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            _path = pattern;
+        if (::mkdtemp(pattern.data())) _path = pattern;
     }
     ~TempDirectory() {
         std::error_code ec;
-        if (!_path.empty())
-            std::filesystem::remove_all(_path, ec);
+        if (!_path.empty()) std::filesystem::remove_all(_path, ec);
     }
     TempDirectory(const TempDirectory&) = delete;
     TempDirectory& operator=(const TempDirectory&) = delete;

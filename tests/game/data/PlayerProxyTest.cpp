@@ -60,8 +60,7 @@ protected:
     // Changes whenever the store file is rewritten (every write renames a new file over it).
     ino_t StoreFileIdentity() const {
         struct stat info {};
-        if (::stat(engine::PlayerPrefs::Store().File().c_str(), &info) != 0)
-            return 0;
+        if (::stat(engine::PlayerPrefs::Store().File().c_str(), &info) != 0) return 0;
         return info.st_ino;
     }
 

@@ -105,8 +105,7 @@ TEST_F(ShippedTables, WavesAreKeyedOneToCountAndRampUp) {
     ASSERT_GE(waves.size(), 30u);
     for (size_t i = 0; i < waves.size(); ++i) {
         EXPECT_EQ(waves[i].Wave, static_cast<int>(i) + 1);
-        if (i == 0)
-            continue;
+        if (i == 0) continue;
         EXPECT_GE(waves[i].HpBounus, waves[i - 1].HpBounus) << "wave " << i + 1;
         EXPECT_GE(waves[i].AttackBonus, waves[i - 1].AttackBonus) << "wave " << i + 1;
         EXPECT_GE(waves[i].ArmorBonus, waves[i - 1].ArmorBonus) << "wave " << i + 1;
@@ -209,8 +208,7 @@ TEST_F(ShippedTables, StrengthsReferToExistingTextsAndStrengths) {
         EXPECT_GE(skill.Rank, 1);
         EXPECT_FALSE(skill.Icon.empty());
         for (const std::string* list : {&skill.PreID, &skill.ExcludeID}) {
-            if (list->empty())
-                continue;
+            if (list->empty()) continue;
             for (const int id : CleanList(*list, '#')) {
                 EXPECT_TRUE(skills->ContainsItem(id)) << *list;
                 EXPECT_NE(id, skill.Id);

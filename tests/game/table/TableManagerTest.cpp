@@ -43,8 +43,7 @@ public:
 std::vector<std::string> Errors(const LogCapture& log) {
     std::vector<std::string> errors;
     for (const auto& record : log.Records()) {
-        if (record.level == LogLevel::Error)
-            errors.push_back(record.message);
+        if (record.level == LogLevel::Error) errors.push_back(record.message);
     }
     return errors;
 }
@@ -96,8 +95,7 @@ class TableManagerEmpty : public ::testing::TestWithParam<EmptyTableCase> {};
 TEST_P(TableManagerEmpty, LogsItsSequenceAndHoldsNoRecords) {
     const EmptyTableCase& c = GetParam();
     TempTablesDirectory dir;
-    if (c.text)
-        dir.Write("Crate", c.text);
+    if (c.text) dir.Write("Crate", c.text);
     LogCapture log;
     const CrateManager crates;
     EXPECT_EQ(crates.GetAllCount(), 0) << c.label;

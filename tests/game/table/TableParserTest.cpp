@@ -166,8 +166,7 @@ TEST_P(TableParserBadCell, LogsThreeErrorsInOrderAndGivesNoTable) {
     EXPECT_TRUE(table.records.empty());
     std::vector<std::string> errors;
     for (const auto& record : log.Records()) {
-        if (record.level == LogLevel::Error)
-            errors.push_back(record.message);
+        if (record.level == LogLevel::Error) errors.push_back(record.message);
     }
     EXPECT_EQ(errors, (std::vector<std::string>{c.conversionError, c.parseError,
                                                 "表格文件行数错误：Tables/Sample"}))

@@ -18,8 +18,7 @@ public:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         for (char& c : name) {
-            if (c == '/')
-                c = '_';
+            if (c == '/') c = '_';
         }
         _path = std::filesystem::temp_directory_path() / ("tezmo-tables-" + name);
         std::filesystem::remove_all(_path);

@@ -1,0 +1,303 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/anim/AnimationEventReceiver.h"
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+
+// A clip shorter than a frame must not spin the wrap loop for long after a stall.
+constexpr int kMaxPassesPerFrame = 16;
+constexpr std::string_view kPrefixMark = "{prefix}";
+const std::string kNone;
+
+// The receivers on `node`, or on the nearest parent that has any.
+std::vector<Ref<Component>> FindReceivers(GameObject& node) {
+    std::vector<Ref<Component>> found;
+    for (GameObject* at = &node; at && found.empty(); at = at->parent()) {
+        for (const auto& c : at->components()) {
+            if (c->IsAlive() && dynamic_cast<AnimationEventReceiver*>(c.get()))
+                found.emplace_back(c.get());
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+bool Animator::SetController(std::string_view name) {
+    auto controller = AnimationLibrary::Instance().Controller(name);
+    SetController(controller);
+    return controller != nullptr;
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    _controller = std::move(controller);
+    Reset();
+}
+
+void Animator::SetTexturePrefix(std::string prefix) {
+    _prefix = std::move(prefix);
+    _prefixSet = true;
+    if (_state) ShowPose();
+}
+
+void Animator::SetSpritePath(std::string path) {
+    _spritePath = std::move(path);
+    _spritePathSet = true;
+    _pose.Bind(nullptr);
+    if (_state) ShowPose();
+}
+
+void Animator::SetSpeed(float speed) {
+    _speed = std::max(0.0f, speed);
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (HasParameter(name) || Known(name, AnimatorParameterType::Trigger))
+        _values.find(name)->second = true;
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    if (HasParameter(name) || Known(name, AnimatorParameterType::Trigger))
+        _values.find(name)->second = false;
+}
+
+bool Animator::IsTriggerSet(std::string_view name) const {
+    auto it = _values.find(name);
+    return it != _values.end() && it->second &&
+           _controller->parameters().find(name)->second == AnimatorParameterType::Trigger;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (Known(name, AnimatorParameterType::Bool)) _values.find(name)->second = value;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    if (!Known(name, AnimatorParameterType::Bool)) return false;
+    return _values.find(name)->second;
+}
+
+bool Animator::HasParameter(std::string_view name) const {
+    return _controller && _controller->parameters().contains(name);
+}
+
+bool Animator::Play(std::string_view state) {
+    const AnimatorState* target = _controller ? _controller->FindState(state) : nullptr;
+    if (!target) {
+        Log::Warning("animator on '{}': no state '{}' to play", gameObject().name(), state);
+        return false;
+    }
+    EnterState(target);
+    ShowPose();
+    return true;
+}
+
+const std::string& Animator::GetCurrentStateName() const {
+    return _state ? _state->name() : kNone;
+}
+
+const std::string& Animator::GetCurrentClipName() const {
+    return _clip ? _clip->name() : kNone;
+}
+
+bool Animator::IsInState(std::string_view state) const {
+    return _state && _state->name() == state;
+}
+
+float Animator::GetCurrentNormalizedTime() const {
+    if (!_clip || _clip->length() <= 0.0f) return _finished ? 1.0f : 0.0f;
+    return _time / _clip->length();
+}
+
+float Animator::GetClipLength(std::string_view clip) const {
+    const AnimationClip* found = _controller ? _controller->FindClip(clip) : nullptr;
+    return found ? found->length() : 0.0f;
+}
+
+std::vector<std::string> Animator::GetClipNames() const {
+    std::vector<std::string> names;
+    if (_controller) {
+        for (const auto& clip : _controller->clips())
+            names.push_back(clip.name());
+    }
+    return names;
+}
+
+void Animator::Awake() {
+    if (_state) ShowPose();
+}
+
+void Animator::Update() {
+    if (!_state) return;
+    const float delta = Time::deltaTime() * _speed;
+    if (delta <= 0.0f) return;
+    // Events may replace the controller or the state; keep what this frame started with.
+    const auto controller = _controller;
+    TakeTransition();
+    Advance(delta * _state->speed());
+    if (_state && _finished && !_state->next().empty()) {
+        if (const AnimatorState* next = _controller->FindState(_state->next())) EnterState(next);
+    }
+    if (_state) ShowPose();
+}
+
+void Animator::OnDestroy() {
+    _pose.Bind(nullptr);
+}
+
+void Animator::Reset() {
+    _values.clear();
+    _state = nullptr;
+    _clip = nullptr;
+    if (!_controller) return;
+    for (const auto& [name, type] : _controller->parameters())
+        _values.emplace(name, false);
+    if (!_prefixSet) _prefix = _controller->prefix();
+    if (!_spritePathSet) {
+        _spritePath = _controller->sprite();
+        _pose.Bind(nullptr);
+    }
+    EnterState(_controller->FindState(_controller->defaultState()));
+    ShowPose();
+}
+
+void Animator::EnterState(const AnimatorState* state) {
+    _state = state;
+    _clip = state ? _controller->FindClip(state->clip()) : nullptr;
+    _time = 0.0f;
+    _cursor = -1.0f;
+    _finished = false;
+}
+
+bool Animator::TakeTransition() {
+    for (const auto& t : _controller->anyState()) {
+        if (!Holds(t) || (!t.UsesTrigger() && t.to() == _state->name())) continue;
+        Consume(t);
+        EnterState(_controller->FindState(t.to()));
+        return true;
+    }
+    for (const auto& t : _state->transitions()) {
+        if (!Holds(t)) continue;
+        Consume(t);
+        EnterState(_controller->FindState(t.to()));
+        return true;
+    }
+    return false;
+}
+
+bool Animator::Holds(const AnimatorTransition& transition) const {
+    return std::all_of(transition.conditions().begin(), transition.conditions().end(),
+                       [&](const AnimatorTransition::Condition& c) {
+                           auto it = _values.find(c.parameter);
+                           return it != _values.end() && it->second == c.value;
+                       });
+}
+
+void Animator::Consume(const AnimatorTransition& transition) {
+    for (const auto& c : transition.conditions()) {
+        if (c.isTrigger) _values.find(c.parameter)->second = false;
+    }
+}
+
+void Animator::Advance(float seconds) {
+    if (seconds <= 0.0f || _finished || !_clip) return;
+    const AnimatorState* state = _state;
+    const float length = _clip->length();
+    if (!_clip->loop() || length <= 0.0f) {
+        const float end = std::min(_time + seconds, length);
+        const float from = _cursor;
+        _time = _cursor = end;
+        _finished = end >= length;
+        Raise(from, end);
+        return;
+    }
+    float remaining = seconds;
+    for (int pass = 0; pass < kMaxPassesPerFrame && _state == state; ++pass) {
+        const float end = _time + remaining;
+        const float from = _cursor;
+        if (end < length) {
+            _time = _cursor = end;
+            Raise(from, end);
+            return;
+        }
+        remaining = end - length;
+        _time = 0.0f;
+        _cursor = -1.0f;
+        Raise(from, length);
+    }
+}
+
+void Animator::Raise(float from, float to) {
+    std::vector<const AnimationEvent*> events;
+    _clip->EventsBetween(from, to, events);
+    if (events.empty()) return;
+    const auto keep = _controller;  // the events point into it
+    const AnimatorState* state = _state;
+    const Ref<Animator> self(this);
+    for (const AnimationEvent* event : events) {
+        Deliver(*event);
+        // A receiver may have destroyed us or moved us to another state.
+        if (!self || _state != state) return;
+    }
+}
+
+void Animator::Deliver(const AnimationEvent& event) {
+    for (const Ref<Component>& ref : FindReceivers(gameObject())) {
+        auto* receiver = dynamic_cast<AnimationEventReceiver*>(ref.Get());
+        if (!receiver) continue;
+        try {
+            receiver->OnAnimationEvent(event.function, event.argument);
+        } catch (const std::exception& e) {
+            Log::Error("animation event {}({}) on '{}' failed: {}", event.function, event.argument,
+                       gameObject().name(), e.what());
+        }
+    }
+}
+
+void Animator::ShowPose() {
+    if (!_clip) return;
+    if (!_pose.node()) {
+        GameObject* target =
+            _spritePath.empty() ? &gameObject() : gameObject().FindPath(_spritePath);
+        if (!target) {
+            Log::Error("animator on '{}': no child '{}' to show clips on", gameObject().name(),
+                       _spritePath);
+            target = &gameObject();
+        }
+        _pose.Bind(target);
+    }
+    const AnimationPose pose = _clip->PoseAt(_time);
+    _texture = Resolve(pose.texture);
+    _pose.Apply(pose, _texture);
+}
+
+std::string Animator::Resolve(const std::string& texture) const {
+    std::string out = texture;
+    for (size_t at = out.find(kPrefixMark); at != std::string::npos;
+         at = out.find(kPrefixMark, at + _prefix.size()))
+        out.replace(at, kPrefixMark.size(), _prefix);
+    return out;
+}
+
+bool Animator::Known(std::string_view name, AnimatorParameterType type) const {
+    if (_controller) {
+        auto it = _controller->parameters().find(name);
+        if (it != _controller->parameters().end() && it->second == type) return true;
+    }
+    const char* kind = type == AnimatorParameterType::Trigger ? "trigger" : "bool";
+    if (_warned.emplace(std::string(kind) + " " + std::string(name)).second) {
+        Log::Warning("animator '{}': no {} parameter '{}'",
+                     _controller ? _controller->name() : std::string("(none)"), kind, name);
+    }
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/input/Physics.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+bool Physics::Raycast(const Ray& ray, std::string_view layer, float maxDistance,
+                      RaycastHit& hit) {
+    BoxCollider* best = nullptr;
+    float bestDistance = 0.0f;
+    // FindObjectsOfType lists components in creation order, which gives the tie-break.
+    for (BoxCollider* collider : World::Instance().FindObjectsOfType<BoxCollider>()) {
+        if (!layer.empty() && collider->layer() != layer) continue;
+        const auto distance = collider->Raycast(ray, maxDistance);
+        if (!distance) continue;
+        if (best && *distance >= bestDistance - kTieDistance) continue;
+        best = collider;
+        bestDistance = *distance;
+    }
+    if (!best) return false;
+    hit.collider = best;
+    hit.distance = bestDistance;
+    hit.point = ray.GetPoint(bestDistance);
+    return true;
+}
+
+}  // namespace engine

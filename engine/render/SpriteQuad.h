@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/backend/BlendMode.h"
+#include "engine/backend/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/ClipPlane.h"
+
+namespace engine {
+
+class Camera;
+class RenderDevice;
+class Texture;
+
+// One textured quad of the world, ready to draw: its corners in world space (bottom-left,
+// bottom-right, top-right, top-left of the sprite) with their texture coordinates.
+struct SpriteQuad {
+    std::array<Vector3, 4> corners;
+    std::array<Vector2, 4> uvs{Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}, Vector2{0, 0}};
+    Color tint = Color::White();
+    BlendMode blend = BlendMode::Alpha;
+    std::optional<ClipPlane> clip;
+
+    // Draws through `camera`: an upright quad as one texture copy, a turned or clipped one as
+    // triangles (only the part in front of the clip plane).
+    void Draw(RenderDevice& device, const Camera& camera, const Texture& texture) const;
+};
+
+}  // namespace engine

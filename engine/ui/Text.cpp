@@ -1,0 +1,216 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/TextRasterizer.h"
+#include "engine/backend/Texture.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextMarkup.h"
+#include "engine/ui/UiColor.h"
+#include "engine/ui/UiDrawContext.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMinFontSize = 1;
+constexpr int kMaxFontSize = 512;
+
+int ClampSize(int size) {
+    return std::clamp(size, kMinFontSize, kMaxFontSize);
+}
+
+int Column(TextAnchor anchor) {
+    return static_cast<int>(anchor) % 3;
+}
+
+int Row(TextAnchor anchor) {
+    return static_cast<int>(anchor) / 3;
+}
+
+TextAlign AlignOf(TextAnchor anchor) {
+    switch (Column(anchor)) {
+        case 1:
+            return TextAlign::Center;
+        case 2:
+            return TextAlign::Right;
+        default:
+            return TextAlign::Left;
+    }
+}
+
+int Pixels(float units) {
+    return std::max(0, static_cast<int>(std::lround(units)));
+}
+
+}  // namespace
+
+Text::Text() : _family(FontLibrary::kDefaultFamily) {
+    SetRaycastTarget(false);
+}
+
+void Text::SetFont(std::string font) {
+    _family = FontLibrary::Instance().FamilyOf(font);
+    _font = std::move(font);
+}
+
+void Text::SetFontSize(int size) {
+    _fontSize = ClampSize(size);
+}
+
+void Text::SetBestFitRange(int minSize, int maxSize) {
+    _minSize = ClampSize(std::min(minSize, maxSize));
+    _maxSize = ClampSize(std::max(minSize, maxSize));
+}
+
+void Text::SetLineSpacing(float spacing) {
+    _lineSpacing = std::isfinite(spacing) && spacing > 0.0f ? spacing : 1.0f;
+}
+
+std::vector<TextSpan> Text::Spans() const {
+    if (!_richText)
+        return {{_text, color()}};
+    return TextMarkup::Parse(_text, color());
+}
+
+std::vector<TextSpan> Text::RasterSpans(bool white) const {
+    Color base = white ? Color::White() : color();
+    base.a = 255;  // the label's own alpha is applied when drawing
+    std::vector<TextSpan> spans =
+        _richText ? TextMarkup::Parse(_text, base) : std::vector<TextSpan>{{_text, base}};
+    if (white) {
+        for (TextSpan& span : spans)
+            span.color = {255, 255, 255, span.color.a};
+    }
+    return spans;
+}
+
+TextStyle Text::StyleAt(int pixelSize, int wrapWidth) const {
+    TextStyle style;
+    style.family = _family;
+    style.pixelSize = ClampSize(pixelSize);
+    style.wrapWidth = wrapWidth;
+    style.align = AlignOf(_alignment);
+    style.lineSpacing = _lineSpacing;
+    return style;
+}
+
+TextMetrics Text::MeasureAt(int size) const {
+    TextRasterizer* rasterizer = Graphics::Text();
+    if (!rasterizer || _text.empty())
+        return {};
+    const auto spans = RasterSpans(false);
+    return rasterizer->Measure(spans, StyleAt(size, Pixels(rectTransform().size().x)));
+}
+
+bool Text::FitsAt(int size) const {
+    const Vector2 box = rectTransform().size();
+    const TextMetrics m = MeasureAt(size);
+    constexpr float kSlack = 0.5f;
+    return m.width <= box.x + kSlack && m.height <= box.y + kSlack;
+}
+
+int Text::BestFitSize() {
+    if (!Graphics::Text())
+        return _maxSize;
+    FitKey key{_text, _family, rectTransform().size(), _minSize, _maxSize, _lineSpacing, _richText};
+    if (_fitKey && *_fitKey == key)
+        return _fitSize;
+    int size = _minSize;
+    for (int s = _maxSize; s >= _minSize; --s) {
+        if (FitsAt(s)) {
+            size = s;
+            break;
+        }
+    }
+    _fitKey = std::move(key);
+    _fitSize = size;
+    return size;
+}
+
+int Text::effectiveFontSize() {
+    return _bestFit ? BestFitSize() : _fontSize;
+}
+
+float Text::preferredHeight() {
+    return static_cast<float>(MeasureAt(effectiveFontSize()).height);
+}
+
+float Text::preferredWidth() {
+    TextRasterizer* rasterizer = Graphics::Text();
+    if (!rasterizer || _text.empty())
+        return 0.0f;
+    const auto spans = RasterSpans(false);
+    return static_cast<float>(rasterizer->Measure(spans, StyleAt(effectiveFontSize(), 0)).width);
+}
+
+int Text::lineCount() {
+    return MeasureAt(effectiveFontSize()).lineCount;
+}
+
+void Text::Draw(UiDrawContext& context) {
+    TextRasterizer* rasterizer = context.text();
+    if (!rasterizer || _text.empty())
+        return;
+    const Vector2 box = rectTransform().size();
+    const bool white = hasVertexModifier();
+    Color base = color();
+    base.a = 255;
+    RenderKey key{_text,
+                  _family,
+                  ClampSize(static_cast<int>(std::lround(effectiveFontSize() * context.scale()))),
+                  Pixels(box.x * context.scale()),
+                  static_cast<int>(_alignment),
+                  _lineSpacing,
+                  base,
+                  _richText,
+                  white};
+    if (!_renderedKey || !(*_renderedKey == key)) {
+        const auto spans = RasterSpans(white);
+        _rendered = rasterizer->Render(spans, StyleAt(key.pixelSize, key.wrapWidth));
+        _renderedKey = std::move(key);
+    }
+    if (_rendered.texture)
+        DrawBlock(context, _rendered);
+}
+
+void Text::DrawBlock(UiDrawContext& context, const RenderedText& rendered) const {
+    const RectTransform& rect = rectTransform();
+    const float s = context.scale();
+    const Vector2 block{rendered.metrics.width / s, rendered.metrics.height / s};
+    const Vector2 lo = rect.localMin();
+    const Vector2 box = rect.size();
+    const float columnShare[3] = {0.0f, 0.5f, 1.0f};
+    const float rowShare[3] = {1.0f, 0.5f, 0.0f};  // upper, middle, lower
+    const Vector2 min{lo.x + (box.x - block.x) * columnShare[Column(_alignment)],
+                      lo.y + (box.y - block.y) * rowShare[Row(_alignment)]};
+    const UiMatrix matrix = rect.CanvasMatrix();
+    const Color own = UiColor::Multiply(color(), stateTint());
+    if (!_modifier) {
+        const Color tint = UiColor::FadeBy({255, 255, 255, own.a}, context.groupAlpha());
+        context.DrawQuad(rendered.texture.get(), matrix, min, block, {0, 0, 1, 1},
+                         UiColor::Multiply(tint, {stateTint().r, stateTint().g, stateTint().b, 255}));
+        return;
+    }
+    const Color start = color();
+    std::vector<UiVertex> quad{{min, start},
+                               {{min.x, min.y + block.y}, start},
+                               {{min.x + block.x, min.y + block.y}, start},
+                               {{min.x + block.x, min.y}, start}};
+    _modifier(quad);
+    if (quad.size() < 4)
+        return;
+    const Vector2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const Color c = UiColor::Multiply(quad[i].color, stateTint());
+        vertices[i] = {quad[i].position, UiColor::FadeBy(c, context.groupAlpha()), uvs[i]};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    context.DrawMesh(rendered.texture.get(), matrix, vertices, indices);
+}
+
+}  // namespace engine

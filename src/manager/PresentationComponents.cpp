@@ -1,0 +1,31 @@
+#include "manager/PresentationComponents.h"
+
+#include <nlohmann/json.hpp>
+
+#include "common/Camera2D.h"
+#include "engine/core/ComponentRegistry.h"
+#include "ui/widget/AudioWidget.h"
+#include "ui/widget/ButtonAudio.h"
+
+namespace Tezmo {
+
+void RegisterPresentationComponents() {
+    auto& registry = engine::ComponentRegistry::Instance();
+    registry.Register<Camera2D>("Camera2D", [](Camera2D& camera, const nlohmann::json& fields,
+                                               const engine::TemplateContext&) {
+        engine::ReadField(fields, "_sceneWidth", camera._sceneWidth);
+    });
+    registry.Register<ButtonAudio>(
+        "ButtonAudio",
+        [](ButtonAudio& audio, const nlohmann::json& fields, const engine::TemplateContext&) {
+            engine::ReadField(fields, "_clipName", audio._clipName);
+        });
+    registry.Register<AudioWidget>(
+        "AudioWidget",
+        [](AudioWidget& audio, const nlohmann::json& fields, const engine::TemplateContext&) {
+            engine::ReadField(fields, "_clipName", audio._clipName);
+            engine::ReadField(fields, "_per", audio._per);
+        });
+}
+
+}  // namespace Tezmo

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "advertise/AdComponents.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+#include "manager/GameFacade.h"
+#include "third/ResourcesComponents.h"
+#include "third/ResourcesManager.h"
+#include "ui/mediator/WaitMediator.h"
+#include "ui/view/WaitUI.h"
+
+namespace Tezmo {
+namespace {
+
+constexpr float kDelta = 1.0f / 60.0f;
+
+class WaitUITest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _engine = std::make_unique<engine::Engine>();
+        RegisterResourceComponents();
+        RegisterAdComponents();
+        engine::GameObject::Create("Canvas")->MarkPersistent();
+    }
+    void TearDown() override {
+        engine::Time::SetTimeScale(1.0f);
+        UI().OnRelease();
+        _engine.reset();
+        ResourcesManager::Instance().OnRelease();
+        GameFacade::DestroyInstance();
+    }
+    void Seconds(float seconds) {
+        const int frames = static_cast<int>(seconds / kDelta + 0.5f);
+        for (int i = 0; i < frames; ++i)
+            _engine->Frame(kDelta);
+    }
+    static TzUIManager& UI() { return GameFacade::Instance().TzUIManager(); }
+    static WaitUI* View() { return dynamic_cast<WaitUI*>(UI().GetUI(UIType::WaitUI)); }
+    static bool Shown() {
+        const WaitUI* view = View();
+        return view && view->gameObject().activeSelf() && !view->IsHiding();
+    }
+
+    std::unique_ptr<engine::Engine> _engine;
+};
+
+TEST_F(WaitUITest, TheTemplateMakesANormalViewWithItsIndicator) {
+    UI().OpenUI(UIType::WaitUI, {true, true});
+    WaitUI* view = View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetShowType(), ShowType::Normal);
+    EXPECT_FLOAT_EQ(view->delayTime, 15.0f);
+    ASSERT_TRUE(view->_graphic);
+    EXPECT_EQ(view->_graphic->name(), "spinner");
+    EXPECT_TRUE(view->IsAutoClosing());
+
+    WaitMediator mediator("WaitUI", view);
+    EXPECT_EQ(mediator.View(), view);
+}
+
+TEST_F(WaitUITest, ItClosesItselfAfterItsDelayOfRealTimeWhileGameTimeIsStopped) {
+    engine::Time::SetTimeScale(0.0f);
+    UI().OpenUI(UIType::WaitUI, {true, true});
+    Seconds(14.8f);
+    EXPECT_TRUE(Shown());
+    Seconds(0.4f);
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(View()->IsAutoClosing());
+    Seconds(0.1f);
+    EXPECT_FALSE(View()->gameObject().activeSelf());
+    EXPECT_TRUE(UI().GetShowUIs().empty());
+}
+
+TEST_F(WaitUITest, ShowingItAgainRestartsTheDelay) {
+    UI().OpenUI(UIType::WaitUI, {true, true});
+    Seconds(10.0f);
+    UI().OpenUI(UIType::WaitUI, {true, true});
+    Seconds(10.0f);
+    EXPECT_TRUE(Shown()) << "20 s after the first show, 10 s after the second";
+    Seconds(5.2f);
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(WaitUITest, HidingItStopsTheAutoClose) {
+    UI().OpenUI(UIType::WaitUI, {true, true});
+    Seconds(1.0f);
+    UI().HideUI(UIType::WaitUI);
+    EXPECT_FALSE(View()->IsAutoClosing());
+    Seconds(1.0f);
+    // Opened again later: a full delay from then, not what was left of the first.
+    UI().OpenUI(UIType::WaitUI, {true, true});
+    Seconds(14.0f);
+    EXPECT_TRUE(Shown());
+    Seconds(1.2f);
+    EXPECT_FALSE(Shown());
+}
+
+}  // namespace
+}  // namespace Tezmo

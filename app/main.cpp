@@ -1,10 +1,12 @@
 // The desktop host: a portrait window, or a headless run for tests and tools.
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "Gallery.h"
 #include "GameApp.h"
 #include "HostOptions.h"
 #include "config/TableChecker.h"
@@ -12,6 +14,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "sdk/sim/AdRuntime.h"
 
 namespace {
 
@@ -51,6 +54,12 @@ void PrepareData(const host::HostOptions& options) {
 
 int RunGame(const host::HostOptions& options) {
     PrepareData(options);
+    if (!options.adsConfig.empty()) {
+        if (!std::filesystem::is_regular_file(options.adsConfig)) {
+            return Fail("--ads-config: no such file " + options.adsConfig, 2);
+        }
+        sdk::sim::AdRuntime::InstallFromFile(options.adsConfig);
+    }
     auto app =
         Tezmo::GameApp::Create({.headless = options.headless,
                                 .clearSave = options.clearSave,
@@ -93,10 +102,11 @@ int main(int argc, char** argv) {
     if (!options.checkTables.empty()) {
         return Framework::Scripts::Table::Data::RunTableCheck(options.checkTables, std::cout);
     }
-    for (const auto& [flag, set] : {std::pair{"--autoplay", options.autoplay.has_value()},
-                                    std::pair{"--script", !options.script.empty()},
-                                    std::pair{"--gallery", !options.gallery.empty()},
-                                    std::pair{"--ads-config", !options.adsConfig.empty()}}) {
+    if (!options.gallery.empty()) return host::WriteGallery(options.gallery);
+    for (const auto& [flag, set] : {
+             std::pair{"--autoplay", options.autoplay.has_value()},
+             std::pair{"--script", !options.script.empty()},
+         }) {
         if (set) return Fail(std::string(flag) + " is not available in this build yet", 2);
     }
     std::signal(SIGINT, RequestStop);

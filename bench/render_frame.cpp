@@ -27,14 +27,14 @@ constexpr int kCols = 7;
 constexpr int kActors = 8;
 constexpr int kEffects = 40;
 constexpr const char* kColours[] = {"Red", "Yellow", "Blue", "Green", "Purple"};
-constexpr const char* kActorArt[] = {"Texture/role/hero_idle",        "Texture/role/monster_1001_idle",
-                                     "Texture/role/monster_1002_walk", "Texture/role/monster_1003_idle",
-                                     "Texture/role/monster_1004_attack", "Texture/role/monster_1005_idle",
-                                     "Texture/role/monster_1006_hit",  "Texture/role/boss_2001_idle"};
-constexpr const char* kEffectArt[] = {"Texture/effect/particle/shard_red",
-                                      "Texture/effect/particle/spark",
-                                      "Texture/effect/particle/star",
-                                      "Texture/effect/particle/smoke"};
+constexpr const char* kActorArt[] = {
+    "Texture/role/hero_idle",           "Texture/role/monster_1001_idle",
+    "Texture/role/monster_1002_walk",   "Texture/role/monster_1003_idle",
+    "Texture/role/monster_1004_attack", "Texture/role/monster_1005_idle",
+    "Texture/role/monster_1006_hit",    "Texture/role/boss_2001_idle"};
+constexpr const char* kEffectArt[] = {
+    "Texture/effect/particle/shard_red", "Texture/effect/particle/spark",
+    "Texture/effect/particle/star", "Texture/effect/particle/smoke"};
 
 engine::SpriteRenderer* Sprite(const std::string& art, engine::Vector3 at, float scale = 1.0f) {
     auto* node = engine::GameObject::Create(art);
@@ -60,7 +60,8 @@ void BuildBattle() {
         for (int c = 0; c < kCols; ++c) {
             const engine::Vector3 at = CellPosition(r, c);
             Sprite("Texture/board/cell", at);
-            Sprite(std::string("Texture/piece/") + kColours[(r * 3 + c) % 5], at - engine::Vector3{0, 0, 0.01f});
+            Sprite(std::string("Texture/piece/") + kColours[(r * 3 + c) % 5],
+                   at - engine::Vector3{0, 0, 0.01f});
         }
     }
     const auto warning = engine::MaterialLibrary::Instance().Load("Material/atk")->Clone();
@@ -78,7 +79,8 @@ void BuildBattle() {
     }
     for (int i = 0; i < kEffects; ++i) {
         auto* node = engine::GameObject::Create("fx");
-        node->transform().SetPosition(CellPosition(i % kRows, (i * 3) % kCols) - engine::Vector3{0, 0, 5.0f});
+        node->transform().SetPosition(CellPosition(i % kRows, (i * 3) % kCols) -
+                                      engine::Vector3{0, 0, 5.0f});
         engine::ParticleSettings s;
         s.texture = kEffectArt[i % 4];
         s.count = 12;

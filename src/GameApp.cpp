@@ -5,6 +5,10 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/time/Time.h"
+#include "sdk/sim/AdRuntime.h"
+
+#include <algorithm>
 #include "manager/GameFacade.h"
 
 namespace Tezmo {
@@ -25,7 +29,10 @@ std::unique_ptr<GameApp> GameApp::Create(const GameAppOptions& options) {
     return app;
 }
 
-GameApp::GameApp(std::unique_ptr<engine::Backend> backend) : _backend(std::move(backend)) {
+GameApp::GameApp(std::unique_ptr<engine::Backend> backend)
+    : _backend(std::move(backend)),
+      _audio(_backend->HasAudioDevice()),
+      _ads(_backend->IsHeadless()) {
     engine::Graphics::Attach(&_backend->Device(), &_backend->Text());
     _engine = std::make_unique<engine::Engine>(this);
 }
@@ -35,6 +42,7 @@ GameApp::~GameApp() {
     _engine.reset();
     engine::Graphics::Detach();
     GameFacade::DestroyInstance();
+    sdk::sim::AdRuntime::Shutdown();
 }
 
 void GameApp::Frame(float delta) {
@@ -58,7 +66,10 @@ void GameApp::Quit() {
 
 void GameApp::PollInput() {
     const engine::PlatformEvents& events = _backend->PollEvents();
-    engine::Input::Set(events.pointer);
+    const engine::RenderDevice& device = _backend->Device();
+    const bool adTookIt = _ads.Step(std::min(_frameDelta, engine::Time::kMaxDelta), events.pointer,
+                                    device.OutputWidth(), device.OutputHeight());
+    engine::Input::Set(adTookIt ? engine::PointerState{} : events.pointer);
     if (events.paused) engine::World::Instance().BroadcastPause(true);
     if (events.resumed) engine::World::Instance().BroadcastPause(false);
 }
@@ -66,6 +77,9 @@ void GameApp::PollInput() {
 void GameApp::Render() {
     engine::RenderDevice& device = _backend->Device();
     device.Clear(kBackdrop);
+    _world.Render(device);
+    _canvas.Render(device);
+    _ads.Draw(device, _backend->Text());
     if (!_capture.empty()) {
         _captureSucceeded = device.SaveScreenshot(_capture);
         _capture.clear();

@@ -4,8 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "advertise/AdStageView.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/ui/CanvasRenderer.h"
 
 namespace Tezmo {
 
@@ -47,6 +51,11 @@ private:
     explicit GameApp(std::unique_ptr<engine::Backend> backend);
 
     std::unique_ptr<engine::Backend> _backend;
+    engine::AudioDevice _audio;
+    engine::WorldRenderer _world;
+    engine::CanvasRenderer _canvas;
+    AdStageView _ads;
+    float _frameDelta = 0.0f;
     std::unique_ptr<engine::Engine> _engine;
     std::filesystem::path _capture;
     bool _captureSucceeded = false;

@@ -3,15 +3,26 @@
 #include <nlohmann/json.hpp>
 
 #include "GameLoop.h"
+#include "advertise/AdComponents.h"
 #include "common/DontDestroyNode.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Templates.h"
 #include "engine/platform/Log.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
+#include "manager/PresentationComponents.h"
+#include "third/LanguageComponents.h"
 #include "third/ResourcesComponents.h"
 
 namespace Tezmo {
 
 void RegisterGameComponents() {
+    engine::RegisterRenderComponents();
+    engine::RegisterAnimComponents();
+    engine::RegisterAudioComponents();
+    engine::RegisterUiComponents();
     auto& registry = engine::ComponentRegistry::Instance();
     registry.Register<GameLoop>("GameLoop", [](GameLoop& c, const nlohmann::json& j, const auto&) {
         engine::ReadField(j, "_clearSave", c._clearSave);
@@ -19,6 +30,9 @@ void RegisterGameComponents() {
     });
     registry.Register<DontDestroyNode>("DontDestroyNode");
     RegisterResourceComponents();
+    RegisterPresentationComponents();
+    RegisterAdComponents();
+    RegisterLanguageComponents();
 }
 
 bool BuildStartupScene(const StartupOptions& options) {

@@ -4,8 +4,7 @@
 
 namespace engine {
 
-bool Physics::Raycast(const Ray& ray, std::string_view layer, float maxDistance,
-                      RaycastHit& hit) {
+bool Physics::Raycast(const Ray& ray, std::string_view layer, float maxDistance, RaycastHit& hit) {
     BoxCollider* best = nullptr;
     float bestDistance = 0.0f;
     // FindObjectsOfType lists components in creation order, which gives the tie-break.

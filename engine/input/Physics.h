@@ -28,8 +28,7 @@ public:
     // nearest entry wins; entries within 1e-5 units count as equal, and then the collider
     // created first wins, so overlapping cells always give the same answer. On a miss `hit` is
     // left as it was.
-    static bool Raycast(const Ray& ray, std::string_view layer, float maxDistance,
-                        RaycastHit& hit);
+    static bool Raycast(const Ray& ray, std::string_view layer, float maxDistance, RaycastHit& hit);
 
     static constexpr float kTieDistance = 1e-5f;
 };

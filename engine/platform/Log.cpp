@@ -98,28 +98,33 @@ LogCapture::~LogCapture() {
     }
 }
 
-const std::vector<LogRecord>& LogCapture::Records() const {
+std::vector<LogRecord> LogCapture::Records() const {
+    std::lock_guard lock(State().mutex);
     return _impl->records;
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
-    return std::any_of(_impl->records.begin(), _impl->records.end(), [&](const LogRecord& r) {
+    const auto records = Records();
+    return std::any_of(records.begin(), records.end(), [&](const LogRecord& r) {
         return r.level == level && r.message.find(text) != std::string::npos;
     });
 }
 
 bool LogCapture::Contains(std::string_view text) const {
-    return std::any_of(_impl->records.begin(), _impl->records.end(), [&](const LogRecord& r) {
+    const auto records = Records();
+    return std::any_of(records.begin(), records.end(), [&](const LogRecord& r) {
         return r.message.find(text) != std::string::npos;
     });
 }
 
 size_t LogCapture::Count(LogLevel level) const {
-    return std::count_if(_impl->records.begin(), _impl->records.end(),
+    const auto records = Records();
+    return std::count_if(records.begin(), records.end(),
                          [&](const LogRecord& r) { return r.level == level; });
 }
 
 void LogCapture::Clear() {
+    std::lock_guard lock(State().mutex);
     _impl->records.clear();
 }
 

@@ -54,7 +54,8 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<LogRecord>& Records() const;
+    // A copy: other threads may be logging while a test reads.
+    std::vector<LogRecord> Records() const;
     bool Contains(LogLevel level, std::string_view text) const;
     bool Contains(std::string_view text) const;
     size_t Count(LogLevel level) const;

@@ -24,8 +24,9 @@ struct Bounds {
     // The smallest box holding both this one and `point`.
     Bounds Encapsulate(Vector3 point) const {
         const Vector3 lo = min(), hi = max();
-        return FromMinMax({std::min(lo.x, point.x), std::min(lo.y, point.y), std::min(lo.z, point.z)},
-                          {std::max(hi.x, point.x), std::max(hi.y, point.y), std::max(hi.z, point.z)});
+        return FromMinMax(
+            {std::min(lo.x, point.x), std::min(lo.y, point.y), std::min(lo.z, point.z)},
+            {std::max(hi.x, point.x), std::max(hi.y, point.y), std::max(hi.z, point.z)});
     }
     // Overlap seen along z (what an orthographic camera looking down z cares about).
     constexpr bool OverlapsXY(const Bounds& o) const {

@@ -15,7 +15,9 @@ constexpr float kFarAway = 1.0e6f;
 
 }  // namespace
 
-Camera* Camera::main() { return Find("MainCamera"); }
+Camera* Camera::main() {
+    return Find("MainCamera");
+}
 
 Camera* Camera::Find(std::string_view nodeName) {
     GameObject* node = World::Instance().Find(nodeName);
@@ -29,9 +31,15 @@ std::vector<Camera*> Camera::allCameras() {
     return cameras;
 }
 
-RectF Camera::pixelRect() const { return Screen::viewport(); }
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().w)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().h)); }
+RectF Camera::pixelRect() const {
+    return Screen::viewport();
+}
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().w));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().h));
+}
 
 float Camera::pixelsPerUnit() const {
     const RectF rect = pixelRect();

@@ -18,7 +18,9 @@ float Hash(int x, int y) {
     return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0x1000000);
 }
 
-float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+float Smooth(float t) {
+    return t * t * (3.0f - 2.0f * t);
+}
 
 // Value noise on a lattice of `cells` per side, smoothly interpolated.
 float ValueNoise(float u, float v, float cells) {

@@ -58,7 +58,8 @@ std::optional<Vector2> ViewBoxSize(std::string_view viewBox) {
 
 uint32_t BigEndian32(std::string_view bytes, size_t at) {
     uint32_t v = 0;
-    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<uint8_t>(bytes[at + i]);
+    for (size_t i = 0; i < 4; ++i)
+        v = (v << 8) | static_cast<uint8_t>(bytes[at + i]);
     return v;
 }
 

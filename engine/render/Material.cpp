@@ -26,7 +26,8 @@ void Store(Map& map, std::string_view key, T value) {
 // Up to four numbers of an array; missing ones keep `fill`.
 bool ReadNumbers(const nlohmann::json& value, float (&out)[4], float fill) {
     if (!value.is_array() || value.empty() || value.size() > 4) return false;
-    for (float& v : out) v = fill;
+    for (float& v : out)
+        v = fill;
     for (size_t i = 0; i < value.size(); ++i) {
         if (!value[i].is_number()) return false;
         out[i] = value[i].get<float>();

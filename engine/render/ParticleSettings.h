@@ -11,9 +11,9 @@ namespace engine {
 // engine::Random. Distances are in the system's local units; angles in degrees, 0 pointing
 // right and 90 up.
 struct ParticleSettings {
-    std::string texture;          // resource name, like a sprite's
-    int count = 12;               // particles per burst
-    float duration = 1.0f;        // seconds of one cycle; time() stops here unless looping
+    std::string texture;    // resource name, like a sprite's
+    int count = 12;         // particles per burst
+    float duration = 1.0f;  // seconds of one cycle; time() stops here unless looping
     Vector2 lifetime{0.5f, 0.8f};
     Vector2 speed{1.0f, 3.0f};    // units per second
     Vector2 angle{0.0f, 360.0f};  // direction of flight
@@ -26,9 +26,9 @@ struct ParticleSettings {
     float endAlpha = 0.0f;
     ColorF color;
     float pixelsPerUnit = 100.0f;
-    bool looping = false;         // burst again every duration until stopped
-    bool playOnAwake = true;      // play whenever the object becomes active
-    bool additive = false;        // glows add to what is behind
+    bool looping = false;     // burst again every duration until stopped
+    bool playOnAwake = true;  // play whenever the object becomes active
+    bool additive = false;    // glows add to what is behind
 };
 
 }  // namespace engine

@@ -18,8 +18,12 @@ namespace {
 
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 
-float Pick(Vector2 range) { return Random::Range(range.x, range.y); }
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Pick(Vector2 range) {
+    return Random::Range(range.x, range.y);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace
 
@@ -28,8 +32,8 @@ void ParticleSystem::SetSettings(ParticleSettings settings) {
     _settings.count = std::max(0, _settings.count);
     if (!(_settings.pixelsPerUnit > 0.0f)) _settings.pixelsPerUnit = 100.0f;
     if (!(_settings.duration >= 0.0f)) _settings.duration = 0.0f;
-    _asset = _settings.texture.empty() ? nullptr
-                                       : TextureLibrary::Instance().Find(_settings.texture);
+    _asset =
+        _settings.texture.empty() ? nullptr : TextureLibrary::Instance().Find(_settings.texture);
 }
 
 void ParticleSystem::Play() {
@@ -49,7 +53,9 @@ void ParticleSystem::OnEnable() {
     if (_settings.playOnAwake) Play();
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime());
+}
 
 void ParticleSystem::Emit() {
     _particles.reserve(_particles.size() + _settings.count);
@@ -109,15 +115,16 @@ Bounds ParticleSystem::bounds() const {
         // A turned quad reaches at most its half diagonal from the centre.
         const float reach = 0.5f * std::sqrt(size.x * size.x + size.y * size.y) * grow;
         const Vector3 c = t.TransformPoint(p.position);
-        box = box.Encapsulate(c - Vector3{reach, reach, 0.0f}).Encapsulate(c + Vector3{reach, reach, 0.0f});
+        box = box.Encapsulate(c - Vector3{reach, reach, 0.0f})
+                  .Encapsulate(c + Vector3{reach, reach, 0.0f});
     }
     return box;
 }
 
 void ParticleSystem::Render(const RenderContext& context) {
     if (!_asset || _particles.empty()) return;
-    const Look look = MaterialLook(_settings.color, _settings.additive ? BlendMode::Additive
-                                                                        : BlendMode::Alpha);
+    const Look look =
+        MaterialLook(_settings.color, _settings.additive ? BlendMode::Additive : BlendMode::Alpha);
     const Texture* texture =
         context.cache.Sprite(*_asset, context.camera.pixelsPerUnit() / _settings.pixelsPerUnit);
     if (!texture) return;
@@ -133,7 +140,8 @@ void ParticleSystem::Render(const RenderContext& context) {
         quad.tint = tint.ToColor();
         if (quad.tint.a == 0) continue;
         const Vector2 size = ParticleSize(p);
-        const float hx = 0.5f * size.x * std::fabs(scale.x), hy = 0.5f * size.y * std::fabs(scale.y);
+        const float hx = 0.5f * size.x * std::fabs(scale.x),
+                    hy = 0.5f * size.y * std::fabs(scale.y);
         const float c = std::cos(p.rotation * kDegrees), s = std::sin(p.rotation * kDegrees);
         const Vector3 right{c * hx, s * hx, 0.0f}, up{-s * hy, c * hy, 0.0f};
         const Vector3 centre = t.TransformPoint(p.position);

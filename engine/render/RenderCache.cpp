@@ -62,7 +62,8 @@ void RenderCache::Count(const Texture* texture) {
 
 const RgbaImage* RenderCache::SourcePixels(const TextureAsset& asset) {
     auto it = _pixels.find(asset.id);
-    if (it == _pixels.end()) it = _pixels.emplace(asset.id, ImageIO::LoadPngPixels(asset.file)).first;
+    if (it == _pixels.end())
+        it = _pixels.emplace(asset.id, ImageIO::LoadPngPixels(asset.file)).first;
     return it->second ? &*it->second : nullptr;
 }
 

@@ -32,11 +32,19 @@ int Screen::outputHeight() {
     return device ? device->OutputHeight() : Fallback().height;
 }
 
-RectF Screen::viewport() { return LetterboxViewport(outputWidth(), outputHeight()); }
+RectF Screen::viewport() {
+    return LetterboxViewport(outputWidth(), outputHeight());
+}
 
-int Screen::width() { return static_cast<int>(std::lround(viewport().w)); }
-int Screen::height() { return static_cast<int>(std::lround(viewport().h)); }
+int Screen::width() {
+    return static_cast<int>(std::lround(viewport().w));
+}
+int Screen::height() {
+    return static_cast<int>(std::lround(viewport().h));
+}
 
-void Screen::SetFallbackOutputSize(int width, int height) { Fallback() = {width, height}; }
+void Screen::SetFallbackOutputSize(int width, int height) {
+    Fallback() = {width, height};
+}
 
 }  // namespace engine

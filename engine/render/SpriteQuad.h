@@ -23,8 +23,8 @@ struct SpriteQuad {
     BlendMode blend = BlendMode::Alpha;
     std::optional<ClipPlane> clip;
 
-    // Draws through `camera`: an upright quad as one texture copy, a turned or clipped one as
-    // triangles (only the part in front of the clip plane).
+    // Draws through `camera`: an upright quad at the texture's own size as one copy, anything
+    // else (turned, stretched, clipped: only the part in front of the plane) as triangles.
     void Draw(RenderDevice& device, const Camera& camera, const Texture& texture) const;
 };
 

@@ -15,7 +15,8 @@ namespace {
 
 Bounds BoxAround(const std::array<Vector3, 4>& points) {
     Bounds box{points[0], Vector3::zero()};
-    for (size_t i = 1; i < points.size(); ++i) box = box.Encapsulate(points[i]);
+    for (size_t i = 1; i < points.size(); ++i)
+        box = box.Encapsulate(points[i]);
     return box;
 }
 
@@ -26,7 +27,9 @@ void SpriteRenderer::SetSprite(std::string_view name) {
     _asset = name.empty() ? nullptr : TextureLibrary::Instance().Find(name);
 }
 
-Vector2 SpriteRenderer::nativeSize() const { return _asset ? _asset->nativeSize : Vector2{}; }
+Vector2 SpriteRenderer::nativeSize() const {
+    return _asset ? _asset->nativeSize : Vector2{};
+}
 
 void SpriteRenderer::SetPixelsPerUnit(float ppu) {
     if (std::isfinite(ppu) && ppu > 0.0f) _pixelsPerUnit = ppu;

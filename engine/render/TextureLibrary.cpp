@@ -11,8 +11,8 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<float, 14> kRasterSteps{0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f, 1.0f,
-                                              1.25f, 1.5f,   1.75f, 2.0f,  2.5f,   3.0f, 4.0f};
+constexpr std::array<float, 14> kRasterSteps{0.25f, 0.375f, 0.5f,  0.625f, 0.75f, 0.875f, 1.0f,
+                                             1.25f, 1.5f,   1.75f, 2.0f,   2.5f,  3.0f,   4.0f};
 
 bool HasImageExtension(std::string_view name) {
     return name.ends_with(".svg") || name.ends_with(".png");
@@ -32,12 +32,15 @@ std::shared_ptr<const TextureAsset> TextureLibrary::Find(std::string_view name) 
     key.append(name);
     if (auto it = _assets.find(key); it != _assets.end()) return it->second;
     auto asset = Resolve(name);
-    if (!asset) Log::Warning("texture '{}' not found under {}", name, Paths::ResourceRoot().string());
+    if (!asset)
+        Log::Warning("texture '{}' not found under {}", name, Paths::ResourceRoot().string());
     _assets.emplace(std::move(key), asset);
     return asset;
 }
 
-void TextureLibrary::Clear() { _assets.clear(); }
+void TextureLibrary::Clear() {
+    _assets.clear();
+}
 
 std::shared_ptr<const TextureAsset> TextureLibrary::Resolve(std::string_view name) {
     if (name.empty()) return nullptr;

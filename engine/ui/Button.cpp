@@ -8,8 +8,7 @@ namespace engine {
 
 void Button::SetInteractable(bool interactable) {
     _interactable = interactable;
-    if (!interactable && _pressed)
-        ShowPressed(false);
+    if (!interactable && _pressed) ShowPressed(false);
     ShowState();
 }
 
@@ -22,25 +21,21 @@ bool Button::AcceptsPointer() const {
 }
 
 void Button::OnPointerDown() {
-    if (!AcceptsPointer())
-        return;
+    if (!AcceptsPointer()) return;
     ShowPressed(true);
 }
 
 void Button::OnPointerUp() {
-    if (_pressed)
-        ShowPressed(false);
+    if (_pressed) ShowPressed(false);
 }
 
 void Button::OnPointerClick() {
-    if (!AcceptsPointer())
-        return;
+    if (!AcceptsPointer()) return;
     onClick.Invoke();
 }
 
 void Button::OnDisable() {
-    if (_pressed)
-        ShowPressed(false);
+    if (_pressed) ShowPressed(false);
 }
 
 Graphic* Button::TargetGraphic() const {
@@ -67,11 +62,9 @@ void Button::ShowPressed(bool pressed) {
 }
 
 void Button::ShowState() {
-    if (_transition != ButtonTransition::ColorTint)
-        return;
+    if (_transition != ButtonTransition::ColorTint) return;
     Graphic* graphic = TargetGraphic();
-    if (!graphic)
-        return;
+    if (!graphic) return;
     if (!_interactable) {
         graphic->SetStateTint(kDisabledTint);
     } else {

@@ -10,15 +10,13 @@ namespace engine {
 
 bool Canvas::isRootCanvas() const {
     for (GameObject* node = gameObject().parent(); node; node = node->parent()) {
-        if (node->GetComponent<Canvas>())
-            return false;
+        if (node->GetComponent<Canvas>()) return false;
     }
     return true;
 }
 
 RectF Canvas::CurrentViewport() {
-    if (RenderDevice* device = Graphics::Device())
-        return device->Viewport();
+    if (RenderDevice* device = Graphics::Device()) return device->Viewport();
     return {0.0f, 0.0f, kReferenceWidth, kReferenceHeight};
 }
 
@@ -34,8 +32,7 @@ Vector2 Canvas::CanvasToScreen(Vector2 canvasPoint, const RectF& viewport) {
 
 Vector2 Canvas::ScreenToCanvas(Vector2 screenPoint, const RectF& viewport) {
     const float s = ScaleFor(viewport);
-    if (s <= 0.0f)
-        return {};
+    if (s <= 0.0f) return {};
     return {(screenPoint.x - viewport.x) / s - kReferenceWidth * 0.5f,
             kReferenceHeight * 0.5f - (screenPoint.y - viewport.y) / s};
 }
@@ -50,8 +47,7 @@ Vector2 Canvas::ScreenToCanvas(Vector2 screenPoint) {
 
 void Canvas::Awake() {
     RectTransform::Of(gameObject());
-    if (!isRootCanvas())
-        return;
+    if (!isRootCanvas()) return;
     // The root canvas always fills the viewport; its own placement would only offset
     // every world position read from the UI.
     transform().SetLocalPosition(Vector3::zero());

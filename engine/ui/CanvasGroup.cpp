@@ -13,8 +13,7 @@ template <class Visit>
 void ForEachGroup(const GameObject& node, Visit&& visit) {
     for (const GameObject* n = &node; n; n = n->parent()) {
         const auto* group = n->GetComponent<CanvasGroup>();
-        if (group && group->enabled())
-            visit(*group);
+        if (group && group->enabled()) visit(*group);
     }
 }
 

@@ -20,8 +20,7 @@ namespace {
 
 // Pixels outside `viewport` are letterbox; nothing of the canvas goes there.
 RectF ClipTo(const std::optional<RectF>& clip, const RectF& viewport) {
-    if (!clip)
-        return viewport;
+    if (!clip) return viewport;
     const float x0 = std::max(clip->x, viewport.x);
     const float y0 = std::max(clip->y, viewport.y);
     const float x1 = std::min(clip->Right(), viewport.Right());
@@ -46,17 +45,14 @@ const Texture& CanvasRenderer::WhiteFor(RenderDevice& device) {
 void CanvasRenderer::Render(RenderDevice& device) {
     _drawn = 0;
     const RectF viewport = device.Viewport();
-    if (viewport.Empty())
-        return;
+    if (viewport.Empty()) return;
     const auto items = UiDrawList::Build(viewport);
-    if (items.empty())
-        return;
+    if (items.empty()) return;
     UiDrawContext context(device, Graphics::Text(), viewport, WhiteFor(device));
     std::optional<RectF> currentClip;
     for (const auto& item : items) {
         const RectF clip = ClipTo(item.clip, viewport);
-        if (clip.Empty())
-            continue;
+        if (clip.Empty()) continue;
         if (!currentClip || !(*currentClip == clip)) {
             device.SetClip(clip);
             currentClip = clip;

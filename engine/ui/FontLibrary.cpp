@@ -13,12 +13,9 @@ FontLibrary& FontLibrary::Instance() {
 }
 
 std::string FontLibrary::FamilyOf(std::string_view font) {
-    if (font.empty())
-        return std::string(kDefaultFamily);
-    if (!font.starts_with("Fonts/"))
-        return std::string(font);
-    if (auto it = _families.find(font); it != _families.end())
-        return it->second;
+    if (font.empty()) return std::string(kDefaultFamily);
+    if (!font.starts_with("Fonts/")) return std::string(font);
+    if (auto it = _families.find(font); it != _families.end()) return it->second;
     std::string family = ReadDescriptor(std::string(font));
     _families.emplace(std::string(font), family);
     return family;
@@ -33,8 +30,8 @@ std::string FontLibrary::ReadDescriptor(const std::string& font) {
     }
     const auto json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_object()) {
-        if (auto family = json.find("family"); family != json.end() && family->is_string() &&
-                                               !family->get<std::string>().empty()) {
+        if (auto family = json.find("family");
+            family != json.end() && family->is_string() && !family->get<std::string>().empty()) {
             return family->get<std::string>();
         }
     }

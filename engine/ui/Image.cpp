@@ -34,20 +34,17 @@ void Image::SetFillAmount(float amount) {
 
 bool Image::SetNativeSize() {
     const auto native = _texture.NativeSize();
-    if (!native)
-        return false;
+    if (!native) return false;
     rectTransform().SetSize(*native);
     return true;
 }
 
 void Image::Draw(UiDrawContext& context) {
     Color tint = DrawColor(context);
-    if (_material)
-        tint = UiColor::Multiply(tint, _material->color);
-    if (tint.a == 0)
-        return;
-    const Texture* texture = _texture.IsSet() ? _texture.Get(context.device(), context.scale())
-                                              : nullptr;
+    if (_material) tint = UiColor::Multiply(tint, _material->color);
+    if (tint.a == 0) return;
+    const Texture* texture =
+        _texture.IsSet() ? _texture.Get(context.device(), context.scale()) : nullptr;
     if (_type == ImageType::Filled) {
         DrawFilled(context, texture, tint);
     } else {
@@ -76,8 +73,7 @@ void Image::DrawSimple(UiDrawContext& context, const Texture* texture, Color tin
 }
 
 void Image::DrawFilled(UiDrawContext& context, const Texture* texture, Color tint) const {
-    if (_fillAmount <= 0.0f)
-        return;
+    if (_fillAmount <= 0.0f) return;
     const RectTransform& rect = rectTransform();
     const Vector2 min = rect.localMin();
     const Vector2 size = rect.size();
@@ -98,8 +94,7 @@ void Image::DrawFilled(UiDrawContext& context, const Texture* texture, Color tin
 
 void Image::DrawRadial(UiDrawContext& context, const Texture* texture, Color tint, Vector2 min,
                        Vector2 size) const {
-    if (size.x <= 0.0f || size.y <= 0.0f)
-        return;
+    if (size.x <= 0.0f || size.y <= 0.0f) return;
     const Vector2 half{size.x * 0.5f, size.y * 0.5f};
     const Vector2 centre{min.x + half.x, min.y + half.y};
     const float end = _fillAmount * 2.0f * kPi;
@@ -107,8 +102,7 @@ void Image::DrawRadial(UiDrawContext& context, const Texture* texture, Color tin
     const float corner = std::atan2(half.x, half.y);
     std::vector<float> angles{0.0f};
     for (float a : {corner, kPi - corner, kPi + corner, 2.0f * kPi - corner}) {
-        if (a < end)
-            angles.push_back(a);
+        if (a < end) angles.push_back(a);
     }
     angles.push_back(end);
     const auto uvOf = [&](Vector2 p) {

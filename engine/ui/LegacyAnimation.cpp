@@ -24,8 +24,7 @@ void LegacyAnimation::AddClip(UiAnimationClip clip) {
 
 const UiAnimationClip* LegacyAnimation::Find(std::string_view name) const {
     for (const auto& clip : _clips) {
-        if (clip.name == name)
-            return &clip;
+        if (clip.name == name) return &clip;
     }
     return nullptr;
 }
@@ -41,13 +40,11 @@ float LegacyAnimation::Length(std::string_view name) const {
 
 bool LegacyAnimation::Play(std::string_view name) {
     const UiAnimationClip* clip = Find(name);
-    if (!clip)
-        return false;
+    if (!clip) return false;
     _playing = clip;
     _time = 0.0f;
     Sample(*clip, 0.0f);
-    if (clip->length <= 0.0f)
-        _playing = nullptr;
+    if (clip->length <= 0.0f) _playing = nullptr;
     return true;
 }
 
@@ -60,8 +57,7 @@ bool LegacyAnimation::IsPlaying(std::string_view name) const {
 }
 
 void LegacyAnimation::Update() {
-    if (!_playing)
-        return;
+    if (!_playing) return;
     _time += Time::unscaledDeltaTime();
     const UiAnimationClip& clip = *_playing;
     if (_time >= clip.length) {
@@ -79,8 +75,7 @@ void LegacyAnimation::Sample(const UiAnimationClip& clip, float time) {
     }
     if (const auto alpha = clip.AlphaAt(time)) {
         auto* group = GetComponent<CanvasGroup>();
-        if (!group)
-            group = gameObject().AddComponent<CanvasGroup>();
+        if (!group) group = gameObject().AddComponent<CanvasGroup>();
         group->SetAlpha(*alpha);
     }
 }

@@ -7,16 +7,14 @@ namespace engine {
 
 bool RawImage::SetNativeSize() {
     const auto native = _texture.NativeSize();
-    if (!native)
-        return false;
+    if (!native) return false;
     rectTransform().SetSize(*native);
     return true;
 }
 
 void RawImage::Draw(UiDrawContext& context) {
     const Color tint = DrawColor(context);
-    if (tint.a == 0)
-        return;
+    if (tint.a == 0) return;
     const Texture* texture = _texture.Get(context.device(), context.scale());
     const RectTransform& rect = rectTransform();
     context.DrawQuad(texture, rect.CanvasMatrix(), rect.localMin(), rect.size(),

@@ -26,8 +26,7 @@ void LayoutPostOrder(GameObject& node) {
 }  // namespace
 
 RectTransform& RectTransform::Of(GameObject& node) {
-    if (auto* rect = node.GetComponent<RectTransform>())
-        return *rect;
+    if (auto* rect = node.GetComponent<RectTransform>()) return *rect;
     return *node.AddComponent<RectTransform>();
 }
 
@@ -58,8 +57,7 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Vector2 RectTransform::size() const {
-    if (IsRootCanvas())
-        return {Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+    if (IsRootCanvas()) return {Canvas::kReferenceWidth, Canvas::kReferenceHeight};
     const Vector2 parent = ParentSize();
     return {(_anchorMax.x - _anchorMin.x) * parent.x + _sizeDelta.x,
             (_anchorMax.y - _anchorMin.y) * parent.y + _sizeDelta.y};
@@ -75,13 +73,13 @@ Vector2 RectTransform::localCenter() const {
     const Vector3 local = transform().localPosition();
     const Vector2 s = size();
     const Vector3 scale = transform().localScale();
-    return {local.x + (0.5f - _pivot.x) * s.x * scale.x, local.y + (0.5f - _pivot.y) * s.y * scale.y};
+    return {local.x + (0.5f - _pivot.x) * s.x * scale.x,
+            local.y + (0.5f - _pivot.y) * s.y * scale.y};
 }
 
 Vector2 RectTransform::AnchorReference() const {
     const RectTransform* parent = parentRect();
-    if (!parent)
-        return {};
+    if (!parent) return {};
     const Vector2 parentSize = parent->size();
     const Vector2 parentMin = parent->localMin();
     const Vector2 blend = Lerp(_anchorMin, _anchorMax, _pivot);
@@ -109,8 +107,7 @@ void RectTransform::SetAnchorMax(Vector2 anchor) {
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
-    if (min == _anchorMin && max == _anchorMax)
-        return;
+    if (min == _anchorMin && max == _anchorMax) return;
     ChangeGeometry([&] {
         _anchorMin = min;
         _anchorMax = max;
@@ -118,14 +115,12 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
-    if (pivot == _pivot)
-        return;
+    if (pivot == _pivot) return;
     ChangeGeometry([&] { _pivot = pivot; });
 }
 
 void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
-    if (sizeDelta == _sizeDelta)
-        return;
+    if (sizeDelta == _sizeDelta) return;
     ChangeGeometry([&] { _sizeDelta = sizeDelta; });
 }
 
@@ -148,8 +143,7 @@ UiMatrix RectTransform::CanvasMatrix() const {
     UiMatrix matrix = UiMatrix::Identity();
     for (const GameObject* node = &gameObject(); node; node = node->parent()) {
         const auto* canvas = node->GetComponent<Canvas>();
-        if (canvas && canvas->isRootCanvas())
-            break;
+        if (canvas && canvas->isRootCanvas()) break;
         const Transform& t = node->transform();
         const Vector3 p = t.localPosition();
         const Vector3 s = t.localScale();

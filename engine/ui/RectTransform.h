@@ -26,7 +26,7 @@ class GameObject;
 // rectangle is the reference resolution.
 //
 // Template fields: "anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta" (each
-// [x, y]). Without "anchoredPosition" the node's "position" stands as its local position.
+// [x, y]). Without "anchoredPosition" the node's "position" (x, y) is its anchored position.
 class RectTransform : public Component {
 public:
     // The node's RectTransform, added when it has none.

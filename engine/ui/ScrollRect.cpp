@@ -27,8 +27,7 @@ float Axis(const Vector2& v, int axis) {
 
 // How far a drag past the end moves the content: less and less the further it goes.
 float RubberDelta(float overStretching, float viewSize) {
-    if (viewSize <= 0.0f)
-        return 0.0f;
+    if (viewSize <= 0.0f) return 0.0f;
     const float magnitude =
         (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize;
     return overStretching < 0.0f ? -magnitude : magnitude;
@@ -54,8 +53,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }  // namespace
 
 RectTransform* ScrollRect::viewport() const {
-    if (RectTransform* given = _viewport.Get())
-        return given;
+    if (RectTransform* given = _viewport.Get()) return given;
     return &RectTransform::Of(gameObject());
 }
 
@@ -67,8 +65,7 @@ void ScrollRect::SetViewport(RectTransform* viewport) {
 
 void ScrollRect::Awake() {
     GameObject& view = viewport()->gameObject();
-    if (!view.GetComponent<RectMask2D>())
-        view.AddComponent<RectMask2D>();
+    if (!view.GetComponent<RectMask2D>()) view.AddComponent<RectMask2D>();
 }
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const {
@@ -80,8 +77,7 @@ ScrollRect::Bounds ScrollRect::ViewBounds() const {
 
 ScrollRect::Bounds ScrollRect::ContentBounds() const {
     const RectTransform* content = _content.Get();
-    if (!content)
-        return ViewBounds();
+    if (!content) return ViewBounds();
     const RectF r = content->CanvasRect();
     const float left = r.x - Canvas::kReferenceWidth * 0.5f;
     const float top = Canvas::kReferenceHeight * 0.5f - r.y;
@@ -90,8 +86,7 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     const Vector2 pivot = content->pivot();
     for (int axis = 0; axis < 2; ++axis) {
         const float excess = Axis(view, axis) - Axis(bounds.Size(), axis);
-        if (excess <= 0.0f)
-            continue;
+        if (excess <= 0.0f) continue;
         Axis(bounds.min, axis) -= excess * Axis(pivot, axis);
         Axis(bounds.max, axis) += excess * (1.0f - Axis(pivot, axis));
     }
@@ -104,8 +99,7 @@ Vector2 ScrollRect::OffsetFor(Vector2 delta) const {
     Vector2 offset;
     const bool enabled[2] = {_horizontal, _vertical};
     for (int axis = 0; axis < 2; ++axis) {
-        if (!enabled[axis])
-            continue;
+        if (!enabled[axis]) continue;
         const float min = Axis(content.min, axis) + Axis(delta, axis);
         const float max = Axis(content.max, axis) + Axis(delta, axis);
         const float toMin = Axis(view.min, axis) - min;  // > 0: a gap at the low end
@@ -126,8 +120,7 @@ Vector2 ScrollRect::ContentCanvasPosition() const {
 
 void ScrollRect::MoveContent(Vector2 delta) {
     RectTransform* content = _content.Get();
-    if (!content || (delta.x == 0.0f && delta.y == 0.0f))
-        return;
+    if (!content || (delta.x == 0.0f && delta.y == 0.0f)) return;
     const RectTransform* parent = content->parentRect();
     const UiMatrix toParent = parent ? parent->CanvasMatrix().Inverse() : UiMatrix::Identity();
     const Vector2 local = toParent.ApplyLinear(delta);
@@ -138,31 +131,27 @@ void ScrollRect::MoveContent(Vector2 delta) {
 }
 
 Vector2 ScrollRect::normalizedPosition() const {
-    if (!_content)
-        return {};
+    if (!_content) return {};
     const Bounds view = ViewBounds();
     const Bounds content = ContentBounds();
     Vector2 result;
     for (int axis = 0; axis < 2; ++axis) {
         const float hidden = Axis(content.Size(), axis) - Axis(view.Size(), axis);
-        if (hidden <= kEpsilon)
-            continue;
+        if (hidden <= kEpsilon) continue;
         Axis(result, axis) = (Axis(view.min, axis) - Axis(content.min, axis)) / hidden;
     }
     return result;
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
-    if (!_content)
-        return;
+    if (!_content) return;
     const Bounds view = ViewBounds();
     const Bounds content = ContentBounds();
     Vector2 delta;
     for (int axis = 0; axis < 2; ++axis) {
         const float hidden = Axis(content.Size(), axis) - Axis(view.Size(), axis);
         const float wanted = Axis(position, axis);
-        if (hidden <= kEpsilon || !std::isfinite(wanted))
-            continue;
+        if (hidden <= kEpsilon || !std::isfinite(wanted)) continue;
         const float target = Axis(view.min, axis) - std::clamp(wanted, 0.0f, 1.0f) * hidden;
         Axis(delta, axis) = target - Axis(content.min, axis);
     }
@@ -191,23 +180,21 @@ void ScrollRect::OnBeginDrag(Vector2 canvasPoint) {
 }
 
 void ScrollRect::OnDrag(Vector2 canvasPoint) {
-    if (!_dragging)
-        return;
+    if (!_dragging) return;
     const Vector2 current = ContentCanvasPosition();
     Vector2 target = current;
     const bool enabled[2] = {_horizontal, _vertical};
     for (int axis = 0; axis < 2; ++axis) {
         if (enabled[axis]) {
-            Axis(target, axis) = Axis(_contentStart, axis) + Axis(canvasPoint, axis) -
-                                 Axis(_pointerStart, axis);
+            Axis(target, axis) =
+                Axis(_contentStart, axis) + Axis(canvasPoint, axis) - Axis(_pointerStart, axis);
         }
     }
     const Vector2 offset = OffsetFor(target - current);
     const Vector2 view = ViewBounds().Size();
     for (int axis = 0; axis < 2; ++axis) {
         const float o = Axis(offset, axis);
-        if (o != 0.0f)
-            Axis(target, axis) += o - RubberDelta(o, Axis(view, axis));
+        if (o != 0.0f) Axis(target, axis) += o - RubberDelta(o, Axis(view, axis));
     }
     MoveContent(target - current);
 }
@@ -219,10 +206,8 @@ void ScrollRect::OnEndDrag(Vector2 canvasPoint) {
 
 void ScrollRect::Update() {
     const float dt = Time::unscaledDeltaTime();
-    if (!_content || dt <= 0.0f)
-        return;
-    if (!_dragging)
-        Glide(dt);
+    if (!_content || dt <= 0.0f) return;
+    if (!_dragging) Glide(dt);
     const Vector2 position = ContentCanvasPosition();
     if (_dragging && _inertia) {
         const Vector2 measured = (position - _previousPosition) * (1.0f / dt);
@@ -234,8 +219,7 @@ void ScrollRect::Update() {
 
 void ScrollRect::Glide(float dt) {
     const Vector2 offset = OffsetFor({});
-    if (offset == Vector2{} && _velocity == Vector2{})
-        return;
+    if (offset == Vector2{} && _velocity == Vector2{}) return;
     const Vector2 start = ContentCanvasPosition();
     Vector2 position = start;
     for (int axis = 0; axis < 2; ++axis) {
@@ -244,12 +228,10 @@ void ScrollRect::Glide(float dt) {
         const float o = Axis(offset, axis);
         if (o != 0.0f) {
             p = SmoothDamp(p, p + o, speed, _elasticity, dt);
-            if (std::fabs(speed) < kStopSpeed)
-                speed = 0.0f;
+            if (std::fabs(speed) < kStopSpeed) speed = 0.0f;
         } else if (_inertia) {
             speed *= std::pow(std::clamp(_decelerationRate, 0.0f, 1.0f), dt);
-            if (std::fabs(speed) < kStopSpeed)
-                speed = 0.0f;
+            if (std::fabs(speed) < kStopSpeed) speed = 0.0f;
             p += speed * dt;
         } else {
             speed = 0.0f;

@@ -15,8 +15,7 @@ float Clamp01(float v) {
 
 void Slider::SetValue(float value) {
     const float v = Clamp01(value);
-    if (v == _value)
-        return;
+    if (v == _value) return;
     SetValueWithoutNotify(v);
     onValueChanged.Invoke(_value);
 }
@@ -31,9 +30,14 @@ void Slider::SetFillRect(RectTransform* fill) {
     ShowFill();
 }
 
+void Slider::Awake() {
+    _awake = true;
+    ShowFill();
+}
+
 void Slider::ShowFill() {
-    if (RectTransform* fill = _fillRect.Get())
-        fill->SetAnchors({0.0f, 0.0f}, {_value, 1.0f});
+    if (!_awake) return;
+    if (RectTransform* fill = _fillRect.Get()) fill->SetAnchors({0.0f, 0.0f}, {_value, 1.0f});
 }
 
 }  // namespace engine

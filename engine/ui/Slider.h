@@ -24,11 +24,16 @@ public:
     RectTransform* fillRect() const { return _fillRect.Get(); }
     void SetFillRect(RectTransform* fill);
 
+protected:
+    void Awake() override;
+
 private:
     void ShowFill();
 
     float _value = 0.0f;
     Ref<RectTransform> _fillRect;
+    // Until Awake a template is still being loaded: the fill's own fields come later.
+    bool _awake = false;
 };
 
 }  // namespace engine

@@ -71,8 +71,7 @@ void Text::SetLineSpacing(float spacing) {
 }
 
 std::vector<TextSpan> Text::Spans() const {
-    if (!_richText)
-        return {{_text, color()}};
+    if (!_richText) return {{_text, color()}};
     return TextMarkup::Parse(_text, color());
 }
 
@@ -100,8 +99,7 @@ TextStyle Text::StyleAt(int pixelSize, int wrapWidth) const {
 
 TextMetrics Text::MeasureAt(int size) const {
     TextRasterizer* rasterizer = Graphics::Text();
-    if (!rasterizer || _text.empty())
-        return {};
+    if (!rasterizer || _text.empty()) return {};
     const auto spans = RasterSpans(false);
     return rasterizer->Measure(spans, StyleAt(size, Pixels(rectTransform().size().x)));
 }
@@ -114,11 +112,9 @@ bool Text::FitsAt(int size) const {
 }
 
 int Text::BestFitSize() {
-    if (!Graphics::Text())
-        return _maxSize;
+    if (!Graphics::Text()) return _maxSize;
     FitKey key{_text, _family, rectTransform().size(), _minSize, _maxSize, _lineSpacing, _richText};
-    if (_fitKey && *_fitKey == key)
-        return _fitSize;
+    if (_fitKey && *_fitKey == key) return _fitSize;
     int size = _minSize;
     for (int s = _maxSize; s >= _minSize; --s) {
         if (FitsAt(s)) {
@@ -141,8 +137,7 @@ float Text::preferredHeight() {
 
 float Text::preferredWidth() {
     TextRasterizer* rasterizer = Graphics::Text();
-    if (!rasterizer || _text.empty())
-        return 0.0f;
+    if (!rasterizer || _text.empty()) return 0.0f;
     const auto spans = RasterSpans(false);
     return static_cast<float>(rasterizer->Measure(spans, StyleAt(effectiveFontSize(), 0)).width);
 }
@@ -153,8 +148,7 @@ int Text::lineCount() {
 
 void Text::Draw(UiDrawContext& context) {
     TextRasterizer* rasterizer = context.text();
-    if (!rasterizer || _text.empty())
-        return;
+    if (!rasterizer || _text.empty()) return;
     const Vector2 box = rectTransform().size();
     const bool white = hasVertexModifier();
     Color base = color();
@@ -173,8 +167,7 @@ void Text::Draw(UiDrawContext& context) {
         _rendered = rasterizer->Render(spans, StyleAt(key.pixelSize, key.wrapWidth));
         _renderedKey = std::move(key);
     }
-    if (_rendered.texture)
-        DrawBlock(context, _rendered);
+    if (_rendered.texture) DrawBlock(context, _rendered);
 }
 
 void Text::DrawBlock(UiDrawContext& context, const RenderedText& rendered) const {
@@ -191,8 +184,9 @@ void Text::DrawBlock(UiDrawContext& context, const RenderedText& rendered) const
     const Color own = UiColor::Multiply(color(), stateTint());
     if (!_modifier) {
         const Color tint = UiColor::FadeBy({255, 255, 255, own.a}, context.groupAlpha());
-        context.DrawQuad(rendered.texture.get(), matrix, min, block, {0, 0, 1, 1},
-                         UiColor::Multiply(tint, {stateTint().r, stateTint().g, stateTint().b, 255}));
+        context.DrawQuad(
+            rendered.texture.get(), matrix, min, block, {0, 0, 1, 1},
+            UiColor::Multiply(tint, {stateTint().r, stateTint().g, stateTint().b, 255}));
         return;
     }
     const Color start = color();
@@ -201,8 +195,7 @@ void Text::DrawBlock(UiDrawContext& context, const RenderedText& rendered) const
                                {{min.x + block.x, min.y + block.y}, start},
                                {{min.x + block.x, min.y}, start}};
     _modifier(quad);
-    if (quad.size() < 4)
-        return;
+    if (quad.size() < 4) return;
     const Vector2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {

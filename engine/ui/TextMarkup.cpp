@@ -11,8 +11,7 @@ constexpr std::string_view kOpen = "<color=";
 constexpr std::string_view kClose = "</color>";
 
 void Append(std::vector<TextSpan>& spans, std::string_view text, Color color) {
-    if (text.empty())
-        return;
+    if (text.empty()) return;
     if (!spans.empty() && spans.back().color == color) {
         spans.back().text.append(text);
         return;
@@ -22,14 +21,11 @@ void Append(std::vector<TextSpan>& spans, std::string_view text, Color color) {
 
 // The colour and the tag's length when `rest` starts with a well-formed opening tag.
 bool ReadOpenTag(std::string_view rest, Color& color, size_t& length) {
-    if (!rest.starts_with(kOpen))
-        return false;
+    if (!rest.starts_with(kOpen)) return false;
     const size_t end = rest.find('>', kOpen.size());
-    if (end == std::string_view::npos)
-        return false;
+    if (end == std::string_view::npos) return false;
     const auto parsed = UiColor::ParseHex(rest.substr(kOpen.size(), end - kOpen.size()));
-    if (!parsed)
-        return false;
+    if (!parsed) return false;
     color = *parsed;
     length = end + 1;
     return true;
@@ -81,8 +77,7 @@ size_t TextMarkup::VisibleCharacterCount(std::string_view text) {
     std::string_view rest = plain;
     while (!rest.empty()) {
         const size_t length = TextLayout::CodePointLength(rest);
-        if (rest[0] != '\n' && rest[0] != '\r')
-            ++count;
+        if (rest[0] != '\n' && rest[0] != '\r') ++count;
         rest.remove_prefix(std::min(length, rest.size()));
     }
     return count;

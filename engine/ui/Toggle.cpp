@@ -6,8 +6,7 @@
 namespace engine {
 
 void Toggle::SetIsOn(bool on) {
-    if (on == _isOn)
-        return;
+    if (on == _isOn) return;
     SetIsOnWithoutNotify(on);
     onValueChanged.Invoke(on);
 }
@@ -27,15 +26,13 @@ bool Toggle::AcceptsPointer() const {
 }
 
 void Toggle::OnPointerClick() {
-    if (AcceptsPointer())
-        SetIsOn(!_isOn);
+    if (AcceptsPointer()) SetIsOn(!_isOn);
 }
 
 void Toggle::ShowGraphic() {
     GameObject* mark = _graphic.Get();
     // The toggle's own node is never hidden by its value.
-    if (!mark || mark == &gameObject())
-        return;
+    if (!mark || mark == &gameObject()) return;
     mark->SetActive(_isOn);
 }
 

@@ -28,8 +28,7 @@ using nlohmann::json;
 template <class T, class Set>
 void Read(const json& fields, std::string_view name, Set&& set) {
     T value{};
-    if (ReadField(fields, name, value))
-        set(value);
+    if (ReadField(fields, name, value)) set(value);
 }
 
 RectTransform* RectAt(const json& fields, std::string_view name, const TemplateContext& context) {
@@ -38,8 +37,7 @@ RectTransform* RectAt(const json& fields, std::string_view name, const TemplateC
 }
 
 void ReadGraphic(Graphic& graphic, const json& fields) {
-    if (auto color = UiFields::ReadColor(fields, "color"))
-        graphic.SetColor(*color);
+    if (auto color = UiFields::ReadColor(fields, "color")) graphic.SetColor(*color);
     Read<bool>(fields, "raycastTarget", [&](bool v) { graphic.SetRaycastTarget(v); });
 }
 
@@ -48,17 +46,17 @@ void LoadRect(RectTransform& rect, const json& fields, const TemplateContext&) {
                    UiFields::ReadVector2(fields, "anchorMax").value_or(rect.anchorMax()),
                    UiFields::ReadVector2(fields, "pivot").value_or(rect.pivot()),
                    UiFields::ReadVector2(fields, "sizeDelta").value_or(rect.sizeDelta()));
-    if (auto position = UiFields::ReadVector2(fields, "anchoredPosition"))
-        rect.SetAnchoredPosition(*position);
+    // Without an anchored position, the node's "position" is read as one.
+    const Vector3 local = rect.transform().localPosition();
+    rect.SetAnchoredPosition(
+        UiFields::ReadVector2(fields, "anchoredPosition").value_or(Vector2{local.x, local.y}));
 }
 
 void LoadImage(Image& image, const json& fields, const TemplateContext&) {
     ReadGraphic(image, fields);
     Read<std::string>(fields, "sprite", [&](std::string v) { image.SetSprite(std::move(v)); });
-    if (auto type = UiFields::ReadImageType(fields, "imageType"))
-        image.SetType(*type);
-    if (auto method = UiFields::ReadFillMethod(fields, "fillMethod"))
-        image.SetFillMethod(*method);
+    if (auto type = UiFields::ReadImageType(fields, "imageType")) image.SetType(*type);
+    if (auto method = UiFields::ReadFillMethod(fields, "fillMethod")) image.SetFillMethod(*method);
     Read<float>(fields, "fillAmount", [&](float v) { image.SetFillAmount(v); });
     Read<bool>(fields, "preserveAspect", [&](bool v) { image.SetPreserveAspect(v); });
 }
@@ -74,8 +72,7 @@ void LoadText(Text& text, const json& fields, const TemplateContext&) {
     Read<std::string>(fields, "text", [&](std::string v) { text.SetText(std::move(v)); });
     Read<std::string>(fields, "font", [&](std::string v) { text.SetFont(std::move(v)); });
     Read<int>(fields, "fontSize", [&](int v) { text.SetFontSize(v); });
-    if (auto anchor = UiFields::ReadTextAnchor(fields, "alignment"))
-        text.SetAlignment(*anchor);
+    if (auto anchor = UiFields::ReadTextAnchor(fields, "alignment")) text.SetAlignment(*anchor);
     Read<bool>(fields, "bestFit", [&](bool v) { text.SetBestFit(v); });
     int minSize = text.minSize();
     int maxSize = text.maxSize();
@@ -104,22 +101,18 @@ void LoadButton(Button& button, const json& fields, const TemplateContext&) {
 
 void LoadToggle(Toggle& toggle, const json& fields, const TemplateContext& context) {
     Read<bool>(fields, "interactable", [&](bool v) { toggle.SetInteractable(v); });
-    if (GameObject* graphic = context.Node(fields, "graphic"))
-        toggle.SetGraphic(graphic);
+    if (GameObject* graphic = context.Node(fields, "graphic")) toggle.SetGraphic(graphic);
     Read<bool>(fields, "isOn", [&](bool v) { toggle.SetIsOnWithoutNotify(v); });
 }
 
 void LoadSlider(Slider& slider, const json& fields, const TemplateContext& context) {
-    if (RectTransform* fill = RectAt(fields, "fillRect", context))
-        slider.SetFillRect(fill);
+    if (RectTransform* fill = RectAt(fields, "fillRect", context)) slider.SetFillRect(fill);
     Read<float>(fields, "value", [&](float v) { slider.SetValueWithoutNotify(v); });
 }
 
 void LoadScrollRect(ScrollRect& scroll, const json& fields, const TemplateContext& context) {
-    if (RectTransform* content = RectAt(fields, "content", context))
-        scroll.SetContent(content);
-    if (RectTransform* viewport = RectAt(fields, "viewport", context))
-        scroll.SetViewport(viewport);
+    if (RectTransform* content = RectAt(fields, "content", context)) scroll.SetContent(content);
+    if (RectTransform* viewport = RectAt(fields, "viewport", context)) scroll.SetViewport(viewport);
     Read<bool>(fields, "horizontal", [&](bool v) { scroll.SetHorizontal(v); });
     Read<bool>(fields, "vertical", [&](bool v) { scroll.SetVertical(v); });
     Read<bool>(fields, "inertia", [&](bool v) { scroll.SetInertia(v); });
@@ -156,15 +149,13 @@ void LoadLayout(VerticalLayoutGroup& layout, const json& fields, const TemplateC
 
 void LoadAnimation(LegacyAnimation& animation, const json& fields, const TemplateContext&) {
     auto clips = fields.find("clips");
-    if (clips == fields.end())
-        return;
+    if (clips == fields.end()) return;
     if (!clips->is_array()) {
         Log::Error("ui template field clips: expected a list of clips");
         return;
     }
     for (const auto& clip : *clips) {
-        if (auto parsed = UiFields::ReadClip(clip))
-            animation.AddClip(std::move(*parsed));
+        if (auto parsed = UiFields::ReadClip(clip)) animation.AddClip(std::move(*parsed));
     }
 }
 
@@ -172,10 +163,10 @@ void LoadAnimation(LegacyAnimation& animation, const json& fields, const Templat
 
 void RegisterUiComponents() {
     ComponentRegistry& registry = ComponentRegistry::Instance();
-    registry.Register<Canvas>("Canvas", [](Canvas& canvas, const json& fields,
-                                           const TemplateContext&) {
-        Read<int>(fields, "sortingOrder", [&](int v) { canvas.SetSortingOrder(v); });
-    });
+    registry.Register<Canvas>(
+        "Canvas", [](Canvas& canvas, const json& fields, const TemplateContext&) {
+            Read<int>(fields, "sortingOrder", [&](int v) { canvas.SetSortingOrder(v); });
+        });
     registry.Register<RectTransform>("RectTransform", LoadRect);
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup", LoadLayout);
     registry.Register<Image>("Image", LoadImage);

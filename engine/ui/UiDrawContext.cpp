@@ -22,11 +22,17 @@ Vector2 UiDrawContext::ToScreen(const UiMatrix& matrix, Vector2 local) const {
 
 void UiDrawContext::DrawQuad(const Texture* texture, const UiMatrix& matrix, Vector2 min,
                              Vector2 size, const RectF& uv, Color tint) const {
-    if (size.x <= 0.0f || size.y <= 0.0f || tint.a == 0)
-        return;
+    if (size.x <= 0.0f || size.y <= 0.0f || tint.a == 0) return;
     const Texture& tex = texture ? *texture : _white;
-    const Vector2 lo = ToScreen(matrix, min);                          // bottom-left
+    const Vector2 lo = ToScreen(matrix, min);                               // bottom-left
     const Vector2 hi = ToScreen(matrix, {min.x + size.x, min.y + size.y});  // top-right
+    if (matrix.IsAxisAligned() && !texture) {
+        // A plain fill; scaling a one-pixel texture would lose thin clipped slivers.
+        _device.FillRect({std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x),
+                          std::abs(hi.y - lo.y)},
+                         tint);
+        return;
+    }
     if (matrix.IsAxisAligned()) {
         DrawOptions options;
         options.tint = tint;
@@ -51,8 +57,7 @@ void UiDrawContext::DrawQuad(const Texture* texture, const UiMatrix& matrix, Vec
 
 void UiDrawContext::DrawMesh(const Texture* texture, const UiMatrix& matrix,
                              std::span<const Vertex> local, std::span<const int> indices) const {
-    if (local.empty() || indices.empty())
-        return;
+    if (local.empty() || indices.empty()) return;
     std::vector<Vertex> screen(local.begin(), local.end());
     for (Vertex& v : screen)
         v.position = ToScreen(matrix, v.position);

@@ -35,8 +35,7 @@ public:
         : _viewport(viewport), _out(out) {}
 
     void Visit(GameObject& node, State state) {
-        if (!node.activeSelf())
-            return;
+        if (!node.activeSelf()) return;
         if (auto* layout = node.GetComponent<VerticalLayoutGroup>(); layout && layout->enabled())
             layout->Apply();
         if (auto* group = node.GetComponent<CanvasGroup>(); group && group->enabled()) {
@@ -66,8 +65,7 @@ private:
 std::vector<UiDrawList::Item> UiDrawList::Build(const RectF& viewport) {
     std::vector<Canvas*> canvases;
     for (Canvas* canvas : World::Instance().FindObjectsOfType<Canvas>()) {
-        if (canvas->isRootCanvas())
-            canvases.push_back(canvas);
+        if (canvas->isRootCanvas()) canvases.push_back(canvas);
     }
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder() < b->sortingOrder();

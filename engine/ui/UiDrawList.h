@@ -16,9 +16,9 @@ class UiDrawList {
 public:
     struct Item {
         Graphic* graphic = nullptr;
-        float alpha = 1.0f;           // product of the CanvasGroup alphas above
-        bool blocksRaycasts = true;   // no CanvasGroup above lets raycasts through
-        std::optional<RectF> clip;    // output pixels, from the RectMask2D nodes above
+        float alpha = 1.0f;          // product of the CanvasGroup alphas above
+        bool blocksRaycasts = true;  // no CanvasGroup above lets raycasts through
+        std::optional<RectF> clip;   // output pixels, from the RectMask2D nodes above
     };
 
     static std::vector<Item> Build(const RectF& viewport);

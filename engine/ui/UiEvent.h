@@ -34,8 +34,7 @@ public:
     void Invoke(Args... args) const {
         const auto snapshot = _listeners;
         for (const Entry& entry : snapshot) {
-            if (!entry.listener)
-                continue;
+            if (!entry.listener) continue;
             try {
                 entry.listener(args...);
             } catch (const std::exception& e) {

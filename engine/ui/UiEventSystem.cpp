@@ -18,8 +18,7 @@ UiEventSystem& UiEventSystem::Instance() {
 
 void UiEventSystem::ProcessFrame() {
     const uint64_t frame = Time::frameCount();
-    if (frame == _lastFrame)
-        return;
+    if (frame == _lastFrame) return;
     _lastFrame = frame;
     Process();
 }
@@ -33,12 +32,9 @@ void UiEventSystem::Process() {
         Press(at);
         return;
     }
-    if (pointer.pressedThisFrame)
-        Press(at);
-    if (_down)
-        Move(at);
-    if (pointer.releasedThisFrame)
-        Release(at);
+    if (pointer.pressedThisFrame) Press(at);
+    if (_down) Move(at);
+    if (pointer.releasedThisFrame) Release(at);
 }
 
 void UiEventSystem::Reset() {
@@ -60,8 +56,7 @@ Component* UiEventSystem::PointerHandlerAbove(const Graphic* hit) {
     for (GameObject* node = hit ? &hit->gameObject() : nullptr; node; node = node->parent()) {
         for (const auto& c : node->components()) {
             auto* handler = dynamic_cast<UiPointerHandler*>(c.get());
-            if (handler && c->IsAlive() && handler->AcceptsPointer())
-                return c.get();
+            if (handler && c->IsAlive() && handler->AcceptsPointer()) return c.get();
         }
     }
     return nullptr;
@@ -71,8 +66,7 @@ Component* UiEventSystem::DragHandlerAbove(const Graphic* hit) {
     for (GameObject* node = hit ? &hit->gameObject() : nullptr; node; node = node->parent()) {
         for (const auto& c : node->components()) {
             auto* handler = dynamic_cast<UiDragHandler*>(c.get());
-            if (handler && c->IsAlive() && handler->AcceptsDrag())
-                return c.get();
+            if (handler && c->IsAlive() && handler->AcceptsDrag()) return c.get();
         }
     }
     return nullptr;
@@ -83,25 +77,20 @@ void UiEventSystem::Press(Vector2 screen) {
     _down = true;
     _pressPoint = Canvas::ScreenToCanvas(screen);
     const Graphic* hit = UiRaycast::TopMost(screen);
-    if (!hit)
-        return;
+    if (!hit) return;
     _press = PointerHandlerAbove(hit);
     _drag = DragHandlerAbove(hit);
-    if (UiPointerHandler* handler = AsPointer(_press.Get()))
-        handler->OnPointerDown();
+    if (UiPointerHandler* handler = AsPointer(_press.Get())) handler->OnPointerDown();
 }
 
 void UiEventSystem::Move(Vector2 screen) {
     UiDragHandler* drag = AsDrag(_drag.Get());
-    if (!drag)
-        return;
+    if (!drag) return;
     const Vector2 point = Canvas::ScreenToCanvas(screen);
     if (!_dragging) {
-        if ((point - _pressPoint).Length() < kDragThreshold)
-            return;
+        if ((point - _pressPoint).Length() < kDragThreshold) return;
         _dragging = true;
-        if (UiPointerHandler* handler = AsPointer(_press.Get()))
-            handler->OnPointerUp();
+        if (UiPointerHandler* handler = AsPointer(_press.Get())) handler->OnPointerUp();
         _press = nullptr;
         drag->OnBeginDrag(_pressPoint);
     }
@@ -116,11 +105,9 @@ void UiEventSystem::Release(Vector2 screen) {
     Component* pressed = _press.Get();
     Reset();
     UiPointerHandler* handler = AsPointer(pressed);
-    if (!handler)
-        return;
+    if (!handler) return;
     handler->OnPointerUp();
-    if (PointerHandlerAbove(UiRaycast::TopMost(screen)) == pressed)
-        handler->OnPointerClick();
+    if (PointerHandlerAbove(UiRaycast::TopMost(screen)) == pressed) handler->OnPointerClick();
 }
 
 }  // namespace engine

@@ -12,8 +12,7 @@ namespace engine {
 namespace {
 
 const nlohmann::json* Field(const nlohmann::json& fields, std::string_view name) {
-    if (!fields.is_object())
-        return nullptr;
+    if (!fields.is_object()) return nullptr;
     auto it = fields.find(name);
     return it == fields.end() ? nullptr : &*it;
 }
@@ -28,18 +27,15 @@ std::optional<E> ReadEnum(const nlohmann::json& fields, std::string_view name,
                           const std::array<std::pair<std::string_view, E>, N>& names,
                           int maxIndex) {
     const nlohmann::json* value = Field(fields, name);
-    if (!value)
-        return std::nullopt;
+    if (!value) return std::nullopt;
     if (value->is_string()) {
         const std::string text = value->get<std::string>();
         for (const auto& [n, e] : names) {
-            if (n == text)
-                return e;
+            if (n == text) return e;
         }
     } else if (value->is_number_integer()) {
         const int index = value->get<int>();
-        if (index >= 0 && index <= maxIndex)
-            return static_cast<E>(index);
+        if (index >= 0 && index <= maxIndex) return static_cast<E>(index);
     }
     Complain(name, *value);
     return std::nullopt;
@@ -49,8 +45,7 @@ std::optional<E> ReadEnum(const nlohmann::json& fields, std::string_view name,
 
 std::optional<Vector2> UiFields::ReadVector2(const nlohmann::json& fields, std::string_view name) {
     const nlohmann::json* value = Field(fields, name);
-    if (!value)
-        return std::nullopt;
+    if (!value) return std::nullopt;
     if (value->is_array() && value->size() >= 2 && (*value)[0].is_number() &&
         (*value)[1].is_number()) {
         return Vector2{(*value)[0].get<float>(), (*value)[1].get<float>()};
@@ -61,11 +56,9 @@ std::optional<Vector2> UiFields::ReadVector2(const nlohmann::json& fields, std::
 
 std::optional<Color> UiFields::ReadColor(const nlohmann::json& fields, std::string_view name) {
     const nlohmann::json* value = Field(fields, name);
-    if (!value)
-        return std::nullopt;
+    if (!value) return std::nullopt;
     if (value->is_string()) {
-        if (auto color = UiColor::ParseHex(value->get<std::string>()))
-            return color;
+        if (auto color = UiColor::ParseHex(value->get<std::string>())) return color;
     } else if (value->is_array() && (value->size() == 3 || value->size() == 4) &&
                std::all_of(value->begin(), value->end(),
                            [](const nlohmann::json& c) { return c.is_number(); })) {
@@ -101,8 +94,7 @@ std::optional<FillMethod> UiFields::ReadFillMethod(const nlohmann::json& fields,
         {"Radial360", FillMethod::Radial360},
     }};
     const nlohmann::json* value = Field(fields, name);
-    if (value && value->is_number_integer() && value->get<int>() == 4)
-        return FillMethod::Radial360;
+    if (value && value->is_number_integer() && value->get<int>() == 4) return FillMethod::Radial360;
     return ReadEnum(fields, name, kNames, 1);
 }
 
@@ -132,11 +124,9 @@ std::optional<UiAnimationClip> UiFields::ReadClip(const nlohmann::json& clip) {
     if (auto length = clip.find("length"); length != clip.end() && length->is_number())
         result.length = length->get<float>();
     auto keys = clip.find("keys");
-    if (keys == clip.end() || !keys->is_array())
-        return result;
+    if (keys == clip.end() || !keys->is_array()) return result;
     for (const auto& key : *keys) {
-        if (!key.is_object())
-            continue;
+        if (!key.is_object()) continue;
         UiAnimationClip::Key k;
         k.time = key.value("time", 0.0f);
         if (auto scale = key.find("scale"); scale != key.end()) {

@@ -17,14 +17,13 @@ UiMatrix UiMatrix::Placement(Vector2 position, float degrees, Vector2 scale) {
 }
 
 UiMatrix UiMatrix::operator*(const UiMatrix& o) const {
-    return {a * o.a + c * o.b,         b * o.a + d * o.b,         a * o.c + c * o.d,
-            b * o.c + d * o.d,         a * o.tx + c * o.ty + tx,  b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 UiMatrix UiMatrix::Inverse() const {
     const float det = a * d - b * c;
-    if (std::fabs(det) < 1e-12f)
-        return Identity();
+    if (std::fabs(det) < 1e-12f) return Identity();
     const float inv = 1.0f / det;
     UiMatrix m{d * inv, -b * inv, -c * inv, a * inv, 0.0f, 0.0f};
     m.tx = -(m.a * tx + m.c * ty);

@@ -12,10 +12,8 @@ namespace {
 
 bool Hits(const UiDrawList::Item& item, Vector2 point, const RectF& viewport) {
     const Graphic& graphic = *item.graphic;
-    if (!graphic.raycastTarget() || !item.blocksRaycasts)
-        return false;
-    if (item.clip && !item.clip->Contains(point.x, point.y))
-        return false;
+    if (!graphic.raycastTarget() || !item.blocksRaycasts) return false;
+    if (item.clip && !item.clip->Contains(point.x, point.y)) return false;
     return graphic.rectTransform().ContainsScreenPoint(point, viewport);
 }
 
@@ -26,8 +24,7 @@ std::vector<Graphic*> UiRaycast::All(Vector2 screenPoint) {
     const auto items = UiDrawList::Build(viewport);
     std::vector<Graphic*> hits;
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (Hits(*it, screenPoint, viewport))
-            hits.push_back(it->graphic);
+        if (Hits(*it, screenPoint, viewport)) hits.push_back(it->graphic);
     }
     return hits;
 }
@@ -36,8 +33,7 @@ Graphic* UiRaycast::TopMost(Vector2 screenPoint) {
     const RectF viewport = Canvas::CurrentViewport();
     const auto items = UiDrawList::Build(viewport);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (Hits(*it, screenPoint, viewport))
-            return it->graphic;
+        if (Hits(*it, screenPoint, viewport)) return it->graphic;
     }
     return nullptr;
 }

@@ -9,30 +9,24 @@
 namespace engine {
 
 std::optional<std::filesystem::path> UiTextureSource::Resolve(const std::string& name) {
-    if (name.empty())
-        return std::nullopt;
+    if (name.empty()) return std::nullopt;
     const std::filesystem::path asGiven(name);
     if (asGiven.has_extension()) {
-        if (auto file = Paths::FindResource(name))
-            return file;
+        if (auto file = Paths::FindResource(name)) return file;
     }
     for (const char* extension : {".svg", ".png"}) {
-        if (auto file = Paths::FindResource(name + extension))
-            return file;
+        if (auto file = Paths::FindResource(name + extension)) return file;
     }
     return std::nullopt;
 }
 
 void UiTextureSource::SetName(std::string name) {
-    if (name == _name && !_given)
-        return;
+    if (name == _name && !_given) return;
     Clear();
     _name = std::move(name);
-    if (_name.empty())
-        return;
+    if (_name.empty()) return;
     _file = Resolve(_name);
-    if (!_file)
-        Log::Error("ui: texture '{}' not found", _name);
+    if (!_file) Log::Error("ui: texture '{}' not found", _name);
 }
 
 void UiTextureSource::SetTexture(std::shared_ptr<Texture> texture) {
@@ -50,10 +44,8 @@ void UiTextureSource::Clear() {
 }
 
 const Texture* UiTextureSource::Get(RenderDevice& device, float scale) {
-    if (_given)
-        return _given.get();
-    if (!_file || scale <= 0.0f)
-        return nullptr;
+    if (_given) return _given.get();
+    if (!_file || scale <= 0.0f) return nullptr;
     if (_loadedFor != &device || _loadedScale != scale) {
         _loaded = device.LoadTexture(*_file, scale);
         _loadedFor = &device;
@@ -66,12 +58,10 @@ std::optional<Vector2> UiTextureSource::NativeSize() {
     const Texture* texture = _given.get();
     if (!texture) {
         RenderDevice* device = Graphics::Device();
-        if (!device || !_file)
-            return std::nullopt;
+        if (!device || !_file) return std::nullopt;
         texture = _loaded && _loadedFor == device ? _loaded.get() : Get(*device, 1.0f);
     }
-    if (!texture || texture->Scale() <= 0.0f)
-        return std::nullopt;
+    if (!texture || texture->Scale() <= 0.0f) return std::nullopt;
     return Vector2{texture->Width() / texture->Scale(), texture->Height() / texture->Scale()};
 }
 

@@ -12,10 +12,8 @@ namespace {
 std::vector<RectTransform*> LaidOutChildren(const GameObject& node) {
     std::vector<RectTransform*> rows;
     for (const auto& child : node.children()) {
-        if (!child->activeSelf())
-            continue;
-        if (auto* rect = child->GetComponent<RectTransform>())
-            rows.push_back(rect);
+        if (!child->activeSelf()) continue;
+        if (auto* rect = child->GetComponent<RectTransform>()) rows.push_back(rect);
     }
     return rows;
 }
@@ -32,15 +30,14 @@ void VerticalLayoutGroup::Apply() {
         self.SetHeight(total);
     }
     const float innerWidth = self.size().x - _padding.left - _padding.right;
-    const float share = _alignment == Alignment::Left ? 0.0f
+    const float share = _alignment == Alignment::Left     ? 0.0f
                         : _alignment == Alignment::Center ? 0.5f
                                                           : 1.0f;
     float y = _padding.top;
     for (RectTransform* row : rows) {
         // Anchored to the parent's top-left corner, so positions read as offsets from it.
         row->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-        if (_controlWidth)
-            row->SetWidth(innerWidth);
+        if (_controlWidth) row->SetWidth(innerWidth);
         const Vector2 size = row->size();
         const Vector2 pivot = row->pivot();
         const float x = _padding.left + (innerWidth - size.x) * share;

@@ -26,7 +26,8 @@ public:
     // 32 lowercase hexadecimal digits of fresh secure random bits; empty on failure.
     static std::string MakeRandomId();
 
-    // The bridge last registered, or none.
+    // The bridge last registered, or none (never on the desktop). Only a record: nothing
+    // reads through it, so a replaced simulator runtime cannot be reached through it.
     static inline sdk::android::IdentifierBridge* jo = nullptr;
 };
 

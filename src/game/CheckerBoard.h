@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "config/LevelData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -15,10 +17,6 @@ namespace engine {
 class GameObject;
 class SpriteRenderer;
 }  // namespace engine
-
-namespace Framework::Scripts::Table::Data {
-class LevelData;
-}  // namespace Framework::Scripts::Table::Data
 
 namespace Tezmo {
 
@@ -69,8 +67,9 @@ public:
     float LatticeWidth() const { return _latticeWidth; }
     float LatticeHeight() const { return _latticeHeight; }
     const std::vector<ColorType>& ActiveColors() const { return _activeColors; }
+    // The LevelData record of the current wave, or null before the first one is found.
     const Framework::Scripts::Table::Data::LevelData* CurrentLevelData() const {
-        return _levelData;
+        return _levelData ? &*_levelData : nullptr;
     }
     engine::GameObject* Container() const { return _container.Get(); }
 
@@ -86,7 +85,7 @@ private:
     void stop_listening();
 
     ActionSequence _sequence = ActionSequence::Other;
-    const Framework::Scripts::Table::Data::LevelData* _levelData = nullptr;
+    std::optional<Framework::Scripts::Table::Data::LevelData> _levelData;
     engine::Ref<engine::SpriteRenderer> _renderer;
     std::vector<std::vector<engine::Ref<Lattice>>> _lattices;
     int _row = 11;

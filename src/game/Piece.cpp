@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/sub/Locator.h"
 #include "game/system/EffectSystem.h"
+#include "manager/GameFacade.h"
 #include "third/GamePool.h"
 
 namespace Tezmo {
@@ -13,6 +14,7 @@ namespace {
 constexpr float kOvershoot = 0.15f;
 constexpr float kGrowSeconds = 0.2f;
 constexpr float kSettleSeconds = 0.1f;
+constexpr const char* kBreakSound = "explision";
 }  // namespace
 
 void Piece::Init(GamePool* pool) {
@@ -49,7 +51,7 @@ void Piece::PlayEffect() {
 }
 
 void Piece::PlayAudio() {
-    // The audio manager plays "explision" here once it offers effect sounds.
+    GameFacade::Instance().TzAudioManager().PlayAudio(kBreakSound, false, true, false);
 }
 
 void Piece::return_to_pool() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/platform/Log.h"
+#include "third/LanguageManager.h"
 
 namespace Tezmo {
 
@@ -37,6 +38,7 @@ GameFacade::GameFacade() {
     _vibrateManager = std::make_unique<Tezmo::TzVibrateManager>();
     engine::Log::Debug("facade: made TzSDKManager");
     _sdkManager = std::make_unique<Tezmo::TzSDKManager>();
+    LanguageManager::Instance().Init();
 }
 
 GameFacade::~GameFacade() = default;

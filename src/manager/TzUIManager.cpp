@@ -10,7 +10,6 @@
 #include "manager/GameFacade.h"
 #include "third/EventManager.h"
 #include "third/ResourcesManager.h"
-#include "ui/mediator/MediatorFactory.h"
 
 namespace Tezmo {
 
@@ -118,7 +117,7 @@ void TzUIManager::register_mediator(UIType type, BaseUI* view) {
     auto& mvc = GameFacade::Instance().TzMvcFacade();
     const std::string_view name = UITypeName(type);
     if (mvc.HasMediator(name)) return;
-    if (auto mediator = CreateMediator(type, view)) mvc.RegisterMediator(std::move(mediator));
+    if (auto mediator = mvc.GetMediator(type, view)) mvc.RegisterMediator(std::move(mediator));
 }
 
 void TzUIManager::forget(UIType type) {

@@ -89,9 +89,17 @@ std::string LanguageManager::GetFormatText(int id, std::initializer_list<std::st
     return FillFormat(GetText(id), args);
 }
 
+std::string LanguageManager::GetFormatText(int id, std::span<const std::string> args) const {
+    return FillFormat(GetText(id), args);
+}
+
 std::string LanguageManager::FillFormat(std::string_view format,
                                         std::initializer_list<std::string> args) {
-    const std::vector<std::string> values(args);
+    return FillFormat(format, std::span<const std::string>(args.begin(), args.size()));
+}
+
+std::string LanguageManager::FillFormat(std::string_view format,
+                                        std::span<const std::string> values) {
     std::string out;
     out.reserve(format.size());
     size_t i = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,9 +27,11 @@ public:
     std::string GetText(int id) const;
     // GetText(id) with {0}, {1}... filled in by FillFormat.
     std::string GetFormatText(int id, std::initializer_list<std::string> args) const;
+    std::string GetFormatText(int id, std::span<const std::string> args) const;
 
     // Replaces each "{i}" with args[i]; everything else, malformed braces and indices without
     // an argument included, stays as written. Inserted arguments are not scanned again.
+    static std::string FillFormat(std::string_view format, std::span<const std::string> args);
     static std::string FillFormat(std::string_view format, std::initializer_list<std::string> args);
 
     int currentLanguageID() const { return _currentLanguageID; }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Image.h"
 #include "third/AutoHide.h"
 #include "third/AutoRecover.h"
 #include "ui/view/LoadingUI.h"
@@ -19,7 +20,7 @@ void RegisterResourceComponents() {
     registry.Register<LoadingUI>("LoadingUI", [](LoadingUI& view, const nlohmann::json& fields,
                                                  const engine::TemplateContext& context) {
         BaseUI::LoadFields(view, fields);
-        engine::ReadField(fields, "_progress", view._progress);
+        view._progress = context.ComponentAt<engine::Image>(fields, "_progress");
         view._perLabel = context.Node(fields, "_perLabel");
     });
 }

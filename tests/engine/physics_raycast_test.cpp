@@ -144,8 +144,8 @@ TEST_F(PhysicsRaycastTest, ThePointerRayFromTheMainCameraFindsTheTouchedCell) {
         engine::Vector2 pointer;
         const char* cell;
     };
-    const Case cases[] = {{{540, 960}, "1,1"}, {{390, 810}, "0,0"}, {{690, 1110}, "2,2"},
-                          {{540, 1400}, "none"}};
+    const Case cases[] = {
+        {{540, 960}, "1,1"}, {{390, 810}, "0,0"}, {{690, 1110}, "2,2"}, {{540, 1400}, "none"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
         RaycastHit hit;

@@ -31,7 +31,7 @@ protected:
 TEST_F(RenderDrawTest, ASpriteLandsWhereTheCameraPutsIt) {
     MakeSprite("Texture/red", {1.0f, 0.0f, 0.0f});
     const auto frame = DrawFrame();
-    EXPECT_EQ(frame.At(345, 480), kRed);      // world (1, 0)
+    EXPECT_EQ(frame.At(345, 480), kRed);  // world (1, 0)
     EXPECT_EQ(frame.At(270, 480), rendertest::kBlack);
     EXPECT_EQ(CountNear(frame, kRed, 0, 0, 540, 960), 75 * 75);
 }
@@ -53,7 +53,6 @@ TEST_F(RenderDrawTest, NearerSpritesThenHigherOrdersThenLaterOnesAreOnTop) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::SpriteRenderer* first = nullptr;
         if (c.redFirst) {
             MakeSprite("Texture/red", {0, 0, c.redZ}, c.redOrder);
             MakeSprite("Texture/blue", {0, 0, c.blueZ}, c.blueOrder);
@@ -61,7 +60,6 @@ TEST_F(RenderDrawTest, NearerSpritesThenHigherOrdersThenLaterOnesAreOnTop) {
             MakeSprite("Texture/blue", {0, 0, c.blueZ}, c.blueOrder);
             MakeSprite("Texture/red", {0, 0, c.redZ}, c.redOrder);
         }
-        (void)first;
         EXPECT_EQ(DrawFrame().At(270, 480), c.top);
         for (auto* s : engine::World::Instance().FindObjectsOfType<engine::SpriteRenderer>())
             engine::GameObject::DestroyImmediate(&s->gameObject());
@@ -86,7 +84,6 @@ TEST_F(RenderDrawTest, TurnedSpritesAreDrawnAsTriangles) {
     auto* sprite = MakeSprite("Texture/split", {});
     sprite->transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});  // left half now at the bottom
     const auto frame = DrawFrame();
-    for (int y = 430; y < 530; y += 8) { auto c = frame.At(270, y); auto d = frame.At(250, y); printf("%d: %d %d %d | %d %d %d\n", y, c.r, c.g, c.b, d.r,d.g,d.b); }
     EXPECT_EQ(frame.At(270, 500), kRed);
     EXPECT_EQ(frame.At(270, 460), kBlue);
 }
@@ -102,21 +99,25 @@ TEST_F(RenderDrawTest, SpritesOutsideTheViewAreCulledAndInactiveOnesSkipped) {
 }
 
 TEST_F(RenderDrawTest, UnchangedFramesMakeNoNewTextures) {
-    for (int i = 0; i < 20; ++i) MakeSprite("Texture/red", {i * 0.1f, 0, 0});
+    for (int i = 0; i < 20; ++i)
+        MakeSprite("Texture/red", {i * 0.1f, 0, 0});
     auto* dissolving = MakeSprite("Texture/blue", {0, 3.0f, 0});
     dissolving->material()->SetFloat("_dissolve", 0.5f);
     DrawFrame();
     const size_t deviceTextures = backend->Device().CachedTextureCount();
     const size_t bytes = world->cache().TextureBytes();
     EXPECT_EQ(deviceTextures, 1u);  // one raster of the red square (the blue one is dissolved)
-    for (int i = 0; i < 3; ++i) DrawFrame();
+    for (int i = 0; i < 3; ++i)
+        DrawFrame();
     EXPECT_EQ(backend->Device().CachedTextureCount(), deviceTextures);
     EXPECT_EQ(world->cache().TextureBytes(), bytes);
 }
 
 TEST_F(RenderDrawTest, TheMainColourTintsAndItsAlphaFades) {
     auto* sprite = MakeSprite("Texture/white", {});
-    sprite->SetSharedMaterial(engine::MaterialLibrary::Instance().Load("Material/atk"));
+    auto warning = std::make_shared<engine::Material>("warning");
+    warning->SetColor({1.0f, 0.28f, 0.24f, 1.0f});
+    sprite->SetSharedMaterial(warning);
     auto frame = DrawFrame();
     const Color tinted = frame.At(270, 480);
     EXPECT_GT(tinted.r, 200);
@@ -171,7 +172,7 @@ TEST_F(RenderDrawTest, TheClipPlaneHidesWhatLiesBehindIt) {
     material->SetVector("_o_position", engine::Vector4{0.0f, 0.25f, 0.0f, 0.0f});
     material->SetVector("_clip_dir", engine::Vector4{0.0f, 1.0f, 0.0f, 0.0f});
     frame = DrawFrame();
-    EXPECT_EQ(frame.At(270, 450), kRed);   // 0.4 up
+    EXPECT_EQ(frame.At(270, 450), kRed);  // 0.4 up
     EXPECT_EQ(frame.At(270, 480), rendertest::kBlack);
     EXPECT_NEAR(RedInSquare(frame), 75 * 19, 100);
 
@@ -189,6 +190,7 @@ TEST_F(RenderDrawTest, NothingIsDrawnInTheLetterbox) {
     backend = engine::CreateBackend({.headless = true, .width = 740, .height = 960});
     ASSERT_NE(backend, nullptr);
     engine::Graphics::Attach(&backend->Device(), &backend->Text());
+    world->ClearCaches();  // the textures belonged to the old device
     auto* wide = MakeSprite("Texture/red", {});
     wide->transform().SetLocalScale({30.0f, 1.0f, 1.0f});
     const auto frame = DrawFrame();

@@ -60,7 +60,8 @@ protected:
         for (const auto& [name, fill] :
              {std::pair{"red", "#ff0000"}, {"blue", "#0000ff"}, {"white", "#ffffff"}}) {
             Write(texture / (std::string(name) + ".svg"),
-                  std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)") +
+                  std::string(
+                      R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)") +
                       R"(<rect width="100" height="100" fill=")" + fill + R"("/></svg>)");
         }
         Write(texture / "split.svg",
@@ -110,8 +111,8 @@ protected:
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
                 const engine::Color c = frame.At(x, y);
-                if (std::abs(c.r - colour.r) <= tolerance && std::abs(c.g - colour.g) <= tolerance &&
-                    std::abs(c.b - colour.b) <= tolerance)
+                if (std::abs(c.r - colour.r) <= tolerance &&
+                    std::abs(c.g - colour.g) <= tolerance && std::abs(c.b - colour.b) <= tolerance)
                     ++count;
             }
         }

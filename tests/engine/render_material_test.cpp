@@ -87,7 +87,7 @@ TEST_F(RenderMaterialTest, RendererMaterialIsAPrivateCopyAndTheOriginalStays) {
     EXPECT_EQ(a->material(), own);        // the same copy from now on
     EXPECT_EQ(a->sharedMaterial(), own);  // and that is what it draws with
 
-    a->SetSharedMaterial(shared);         // a new shared material makes the next copy fresh
+    a->SetSharedMaterial(shared);  // a new shared material makes the next copy fresh
     EXPECT_NE(a->material(), own);
 }
 

@@ -95,8 +95,8 @@ TEST_F(RenderSpriteTest, QuadMeshHasUnitLocalBoundsAndScalesInTheWorld) {
 
 TEST_F(RenderSpriteTest, RasterStepsRoundUpToAFewFixedScales) {
     using engine::TextureLibrary;
-    EXPECT_FLOAT_EQ(TextureLibrary::RasterStep(0.75f), 0.75f);     // 540 x 960
-    EXPECT_FLOAT_EQ(TextureLibrary::RasterStep(1.5f), 1.5f);       // 1080 x 1920
+    EXPECT_FLOAT_EQ(TextureLibrary::RasterStep(0.75f), 0.75f);  // 540 x 960
+    EXPECT_FLOAT_EQ(TextureLibrary::RasterStep(1.5f), 1.5f);    // 1080 x 1920
     EXPECT_FLOAT_EQ(TextureLibrary::RasterStep(0.7499f), 0.75f);
     EXPECT_FLOAT_EQ(TextureLibrary::RasterStep(0.76f), 0.875f);
     EXPECT_FLOAT_EQ(TextureLibrary::RasterStep(0.01f), 0.25f);

@@ -212,7 +212,8 @@ TEST_F(UiScrollTest, DragScrollsGlidesAndSpringsBack) {
     // Drag upwards from row 3 by 200: the content follows, and the row is not clicked.
     const float top = ContentTop(scroll);
     Press(Screen({0, -50}));
-    for (int i = 1; i <= 4; ++i) MoveTo(Screen({0, -50 + 50.0f * i}));
+    for (int i = 1; i <= 4; ++i)
+        MoveTo(Screen({0, -50 + 50.0f * i}));
     EXPECT_TRUE(scroll->isDragging());
     EXPECT_NEAR(ContentTop(scroll), top - 200, 0.5f);
     Release(Screen({0, 150}));

@@ -54,7 +54,8 @@ protected:
 
     void Frame(float delta = 1.0f / 60.0f) { _engine->Frame(delta); }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
+        for (int i = 0; i < n; ++i)
+            Frame();
     }
 
     // One frame each: the pointer goes down, moves, comes up at a screen point.

@@ -28,7 +28,11 @@ TEST_F(UiImageTest, FillAmountIsClampedToZeroOne) {
     const struct {
         float given;
         float kept;
-    } cases[] = {{0.25f, 0.25f}, {-0.5f, 0.0f}, {1.5f, 1.0f}, {0.0f, 0.0f}, {1.0f, 1.0f},
+    } cases[] = {{0.25f, 0.25f},
+                 {-0.5f, 0.0f},
+                 {1.5f, 1.0f},
+                 {0.0f, 0.0f},
+                 {1.0f, 1.0f},
                  {std::numeric_limits<float>::quiet_NaN(), 0.0f},
                  {std::numeric_limits<float>::infinity(), 0.0f}};
     for (const auto& c : cases) {

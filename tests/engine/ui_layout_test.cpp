@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/backend/Letterbox.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -47,7 +48,8 @@ TEST_P(UiLayoutTest, PlacesTheRectangleOnTheReferenceCanvas) {
     ExpectRect(rect.ScreenRect(), c.canvasRect);
     // The Transform holds the pivot's place, so world and local positions agree with the rect.
     const RectF r = c.canvasRect;
-    const Vector2 pivotCanvas{r.x + c.pivot.x * r.w - 540.0f, 960.0f - (r.y + (1 - c.pivot.y) * r.h)};
+    const Vector2 pivotCanvas{r.x + c.pivot.x * r.w - 540.0f,
+                              960.0f - (r.y + (1 - c.pivot.y) * r.h)};
     EXPECT_NEAR(node->transform().position().x, pivotCanvas.x, 0.01f);
     EXPECT_NEAR(node->transform().position().y, pivotCanvas.y, 0.01f);
 }
@@ -55,22 +57,42 @@ TEST_P(UiLayoutTest, PlacesTheRectangleOnTheReferenceCanvas) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UiLayoutTest,
     ::testing::Values(
-        LayoutCase{"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100},
+        LayoutCase{"centred",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0, 0},
+                   {200, 100},
                    {440, 910, 200, 100}},
-        LayoutCase{"full stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0},
-                   {0, 0, 1080, 1920}},
-        LayoutCase{"stretch with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -100},
+        LayoutCase{
+            "full stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 1080, 1920}},
+        LayoutCase{"stretch with margins",
+                   {0, 0},
+                   {1, 1},
+                   {0.5f, 0.5f},
+                   {0, 0},
+                   {-40, -100},
                    {20, 50, 1040, 1820}},
-        LayoutCase{"top-left corner", {0, 1}, {0, 1}, {0, 1}, {30, -40}, {300, 120},
-                   {30, 40, 300, 120}},
-        LayoutCase{"bottom-right corner", {1, 0}, {1, 0}, {1, 0}, {-10, 20}, {100, 50},
+        LayoutCase{
+            "top-left corner", {0, 1}, {0, 1}, {0, 1}, {30, -40}, {300, 120}, {30, 40, 300, 120}},
+        LayoutCase{"bottom-right corner",
+                   {1, 0},
+                   {1, 0},
+                   {1, 0},
+                   {-10, 20},
+                   {100, 50},
                    {970, 1850, 100, 50}},
-        LayoutCase{"top band", {0, 1}, {1, 1}, {0.5f, 1}, {0, -80}, {-100, 140},
-                   {50, 80, 980, 140}},
-        LayoutCase{"pivot at the bottom", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 120}, {400, 160},
+        LayoutCase{
+            "top band", {0, 1}, {1, 1}, {0.5f, 1}, {0, -80}, {-100, 140}, {50, 80, 980, 140}},
+        LayoutCase{"pivot at the bottom",
+                   {0.5f, 0},
+                   {0.5f, 0},
+                   {0.5f, 0},
+                   {0, 120},
+                   {400, 160},
                    {340, 1640, 400, 160}},
-        LayoutCase{"left column", {0, 0}, {0.25f, 1}, {0, 0.5f}, {0, 0}, {0, 0},
-                   {0, 0, 270, 1920}}),
+        LayoutCase{
+            "left column", {0, 0}, {0.25f, 1}, {0, 0.5f}, {0, 0}, {0, 0}, {0, 0, 270, 1920}}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& ch : name) {
@@ -160,7 +182,8 @@ TEST_F(UiRectTest, VerticalLayoutStacksRowsAndFitsTheContent) {
     layout->SetPadding({20, 20, 30, 40});
     layout->SetFitContentHeight(true);
     layout->SetChildControlWidth(true);
-    for (int i = 0; i < 3; ++i) MakeRect(content, std::to_string(i + 1), {0, 0}, {100, 100});
+    for (int i = 0; i < 3; ++i)
+        MakeRect(content, std::to_string(i + 1), {0, 0}, {100, 100});
     engine::GameObject::Create("no rect", content);
 
     contentRect.ForceRebuildLayout();

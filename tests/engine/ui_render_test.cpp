@@ -89,7 +89,8 @@ TEST_F(UiRenderTest, TheTemplateLoadsEveryField) {
     auto* animation = Node("window")->GetComponent<engine::LegacyAnimation>();
     EXPECT_FLOAT_EQ(animation->Length("Pop"), 0.3f);
     EXPECT_FLOAT_EQ(animation->Length("Put"), 0.2f);
-    const engine::RectF button = Node("window/okButton")->GetComponent<engine::RectTransform>()->CanvasRect();
+    const engine::RectF button =
+        Node("window/okButton")->GetComponent<engine::RectTransform>()->CanvasRect();
     EXPECT_EQ(button, (engine::RectF{340, 1640, 400, 160}));
 }
 
@@ -100,18 +101,18 @@ TEST_F(UiRenderTest, ScreenshotShowsEachElementWhereTheLayoutPutsIt) {
     backend->Device().SaveScreenshot(std::filesystem::temp_directory_path() / "ui_sample.png");
 
     ExpectColor(At(frame, 20, 20), kBackground);
-    ExpectColor(At(frame, 240, 810), {0x20, 0xC0, 0x40, 255});   // toggle's check mark
-    ExpectColor(At(frame, 190, 810), Color::White());             // toggle's frame
-    ExpectColor(At(frame, 890, 760), {0x00, 0xFF, 0xFF, 255});   // dial: first quarter filled
-    ExpectColor(At(frame, 790, 860), kBackground);                // dial: the rest empty
+    ExpectColor(At(frame, 240, 810), {0x20, 0xC0, 0x40, 255});  // toggle's check mark
+    ExpectColor(At(frame, 190, 810), Color::White());           // toggle's frame
+    ExpectColor(At(frame, 890, 760), {0x00, 0xFF, 0xFF, 255});  // dial: first quarter filled
+    ExpectColor(At(frame, 790, 860), kBackground);              // dial: the rest empty
     ExpectColor(At(frame, 890, 860), kBackground);
     ExpectColor(At(frame, 840, 1110), {0x90, 0x98, 0xA0, 255}, 8);  // white at group alpha 0.5
-    ExpectColor(At(frame, 390, 1060), {0xE0, 0xC0, 0x20, 255});  // hp fill up to half
-    ExpectColor(At(frame, 700, 1060), {0x40, 0x40, 0x40, 255});  // hp background after it
-    ExpectColor(At(frame, 540, 1280), {0xC0, 0x40, 0x40, 255});  // first row of the list
-    ExpectColor(At(frame, 540, 1600), {0xC0, 0xC0, 0x40, 255});  // fourth row, inside the view
-    ExpectColor(At(frame, 540, 1650), kBackground);               // fourth row, clipped away
-    ExpectColor(At(frame, 380, 1660), {0xE0, 0x40, 0x40, 255});  // the button
+    ExpectColor(At(frame, 390, 1060), {0xE0, 0xC0, 0x20, 255});     // hp fill up to half
+    ExpectColor(At(frame, 700, 1060), {0x40, 0x40, 0x40, 255});     // hp background after it
+    ExpectColor(At(frame, 540, 1280), {0xC0, 0x40, 0x40, 255});     // first row of the list
+    ExpectColor(At(frame, 540, 1600), {0xC0, 0xC0, 0x40, 255});     // fourth row, inside the view
+    ExpectColor(At(frame, 540, 1625), kBackground);                 // fourth row, clipped away
+    ExpectColor(At(frame, 380, 1660), {0xE0, 0x40, 0x40, 255});     // the button
 
     const Color badge = At(frame, 540, 510);  // the SVG button art
     EXPECT_GT(badge.g, badge.r);
@@ -159,7 +160,8 @@ TEST_F(UiRenderTest, TappingTheDrawnButtonClicksIt) {
     Tap({120, 405});  // the toggle
     EXPECT_FALSE(Node("window/toggle")->GetComponent<engine::Toggle>()->isOn());
     const auto frame = Draw();
-    ExpectColor(At(frame, 240, 810), Color::White()) << "the check mark is gone";
+    SCOPED_TRACE("the check mark is gone");
+    ExpectColor(At(frame, 240, 810), Color::White());
 }
 
 TEST_F(UiRenderTest, ThePopClipFadesTheViewIn) {

@@ -140,7 +140,7 @@ TEST_F(AudioManagerTest, MusicLoopsAtTheAskedVolumeWhileMusicIsOn) {
     Audio().PlayMusic("music", 0.7f);
     engine::MusicSource* music = Audio().MusicSource();
     ASSERT_NE(music->clip(), nullptr);
-    EXPECT_EQ(music->clip()->name(), "music");
+    EXPECT_EQ(music->clip(), ResourcesManager::Instance().LoadAudioClip("music"));
     EXPECT_TRUE(music->loop());
     EXPECT_TRUE(music->isPlaying());
     EXPECT_FLOAT_EQ(music->volume(), 0.7f);

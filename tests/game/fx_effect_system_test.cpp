@@ -148,6 +148,7 @@ TEST_F(EffectSystemTest, EveryPoolHoldsOneIdleInstanceAtOnceAndFillsUpOnePerFram
     Effects().Init();
     const std::vector<const GamePool*> pools = Effects().AllPools();
     ASSERT_EQ(pools.size(), kPoolsInBuildOrder.size());
+    // Every template, component and texture the pools name exists.
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
 

@@ -13,6 +13,7 @@
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenService.h"
 #include "game/system/EffectSystem.h"
@@ -49,6 +50,8 @@ protected:
         engine::PlayerPrefs::Open(_prefsDir.Path());
         engine::Screen::SetFallbackOutputSize(engine::Screen::kDefaultWidth,
                                               engine::Screen::kDefaultHeight);
+        // Fresh lookups, so a texture a template misses is reported in the test that loads it.
+        engine::TextureLibrary::Instance().Clear();
         _engine = std::make_unique<engine::Engine>();
         engine::RegisterRenderComponents();
         engine::RegisterAudioComponents();

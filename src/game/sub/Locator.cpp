@@ -7,6 +7,18 @@
 
 namespace Tezmo {
 
+void Locator::SetMap(CheckerBoard* checkerBoard) {
+    _checkerBoard = checkerBoard;
+}
+
+Lattice* Locator::GetLattice() const {
+    return _lattice.Get();
+}
+
+CheckerBoard* Locator::GetCheckerBoard() const {
+    return _checkerBoard.Get();
+}
+
 void Locator::SetLocation(Lattice* lattice) {
     _lattice = lattice;
     _enable = true;
@@ -41,7 +53,8 @@ std::vector<Lattice*> Locator::Get_occupy_lattices() const {
 }
 
 void Locator::BrokenConnect() {
-    for (Lattice* cell : Get_occupy_lattices()) cell->Pop();
+    for (Lattice* cell : Get_occupy_lattices())
+        cell->Pop();
     _enable = false;
     _lattice = nullptr;
     _checkerBoard = nullptr;

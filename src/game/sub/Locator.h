@@ -14,11 +14,11 @@ class Lattice;
 // footprint every cell it covers.
 class Locator : public engine::Component {
 public:
-    void SetMap(CheckerBoard* checkerBoard) { _checkerBoard = checkerBoard; }
+    void SetMap(CheckerBoard* checkerBoard);
     // Anchors the element on `lattice` and marks it seated.
     void SetLocation(Lattice* lattice);
-    Lattice* GetLattice() const { return _lattice.Get(); }
-    CheckerBoard* GetCheckerBoard() const { return _checkerBoard.Get(); }
+    Lattice* GetLattice() const;
+    CheckerBoard* GetCheckerBoard() const;
     bool IsEnable() const { return _enable; }
 
     // The anchor cell's row and column; -1 while the element is not seated.

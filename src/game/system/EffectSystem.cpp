@@ -17,13 +17,13 @@ constexpr float kFastBulletLife = 0.2f;
 constexpr float kCatapultBulletLife = 0.3f;
 constexpr float kSlowBulletLife = 0.5f;
 
-struct ExplosionSpec {
+struct ExplosionEntry {
     ColorType color;
     const char* path;
 };
 
 // In build order.
-constexpr std::array<ExplosionSpec, 5> kExplosions{{
+constexpr std::array<ExplosionEntry, 5> kExplosions{{
     {ColorType::Blue, "effect/explosion_blue"},
     {ColorType::Red, "effect/explosion_red"},
     {ColorType::Yellow, "effect/explosion_yellow"},
@@ -34,8 +34,8 @@ constexpr int kExplosionSize = 5;
 
 }  // namespace
 
-std::span<const EffectSystem::PoolSpec> EffectSystem::pools_before_explosions() {
-    static const std::array<PoolSpec, 34> kPools{{
+std::span<const EffectSystem::PoolEntry> EffectSystem::pools_before_explosions() {
+    static const std::array<PoolEntry, 34> kPools{{
         {&EffectSystem::_hold, "effect/hero/charge_01", 1},
         {&EffectSystem::_smoke, "effect/hero/smoke_01", 1},
         {&EffectSystem::_clouds, "effect/clouds", 9},
@@ -74,8 +74,8 @@ std::span<const EffectSystem::PoolSpec> EffectSystem::pools_before_explosions() 
     return kPools;
 }
 
-std::span<const EffectSystem::PoolSpec> EffectSystem::pools_after_explosions() {
-    static const std::array<PoolSpec, 5> kPools{{
+std::span<const EffectSystem::PoolEntry> EffectSystem::pools_after_explosions() {
+    static const std::array<PoolEntry, 5> kPools{{
         {&EffectSystem::_dead, "effect/dead", 2},
         {&EffectSystem::_dropGold, "effect/fx_coin", 10},
         {&EffectSystem::_selected, "effect/selected", 5},
@@ -87,17 +87,17 @@ std::span<const EffectSystem::PoolSpec> EffectSystem::pools_after_explosions() {
 
 template <class Visit>
 void EffectSystem::for_each_pool(Visit&& visit) const {
-    const auto visit_slot = [&](const PoolSpec& spec) {
-        if (const auto& pool = this->*spec.slot) visit(*pool);
+    const auto visit_slot = [&](const PoolEntry& entry) {
+        if (const auto& pool = this->*entry.slot) visit(*pool);
     };
-    for (const PoolSpec& spec : pools_before_explosions())
-        visit_slot(spec);
-    for (const ExplosionSpec& explosion : kExplosions) {
+    for (const PoolEntry& entry : pools_before_explosions())
+        visit_slot(entry);
+    for (const ExplosionEntry& explosion : kExplosions) {
         const auto it = _elementBrokens.find(explosion.color);
         if (it != _elementBrokens.end() && it->second) visit(*it->second);
     }
-    for (const PoolSpec& spec : pools_after_explosions())
-        visit_slot(spec);
+    for (const PoolEntry& entry : pools_after_explosions())
+        visit_slot(entry);
 }
 
 void EffectSystem::Init() {
@@ -111,14 +111,14 @@ void EffectSystem::OnRelease() {
 
 engine::Routine EffectSystem::create_pools() {
     // All in the first step, so every pool exists as soon as Init returns.
-    for (const PoolSpec& spec : pools_before_explosions())
-        this->*spec.slot = std::make_unique<GamePool>(spec.path, spec.size);
+    for (const PoolEntry& entry : pools_before_explosions())
+        this->*entry.slot = std::make_unique<GamePool>(entry.path, entry.size);
     _elementBrokens.clear();
-    for (const ExplosionSpec& explosion : kExplosions)
+    for (const ExplosionEntry& explosion : kExplosions)
         _elementBrokens[explosion.color] =
             std::make_unique<GamePool>(explosion.path, kExplosionSize);
-    for (const PoolSpec& spec : pools_after_explosions())
-        this->*spec.slot = std::make_unique<GamePool>(spec.path, spec.size);
+    for (const PoolEntry& entry : pools_after_explosions())
+        this->*entry.slot = std::make_unique<GamePool>(entry.path, entry.size);
     co_return;
 }
 

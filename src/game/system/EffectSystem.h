@@ -82,7 +82,7 @@ public:
 
 private:
     // A pool of the table: where it is kept, its template and its pre-filled size.
-    struct PoolSpec {
+    struct PoolEntry {
         std::unique_ptr<GamePool> EffectSystem::*slot;
         const char* path;
         int size;
@@ -91,8 +91,8 @@ private:
     EffectSystem() = default;
 
     // The pools built before the explosions and after them, each in build order.
-    static std::span<const PoolSpec> pools_before_explosions();
-    static std::span<const PoolSpec> pools_after_explosions();
+    static std::span<const PoolEntry> pools_before_explosions();
+    static std::span<const PoolEntry> pools_after_explosions();
     template <class Visit>
     void for_each_pool(Visit&& visit) const;
 

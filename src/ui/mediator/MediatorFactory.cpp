@@ -4,7 +4,9 @@
 
 #include "ui/BaseUI.h"
 #include "ui/mediator/LoadingMediator.h"
+#include "ui/mediator/WaitMediator.h"
 #include "ui/view/LoadingUI.h"
+#include "ui/view/WaitUI.h"
 
 namespace Tezmo {
 
@@ -13,6 +15,8 @@ std::shared_ptr<engine::mvc::Mediator> CreateMediator(UIType type, BaseUI* ui) {
     switch (type) {
         case UIType::LoadingUI:
             return std::make_shared<LoadingMediator>(name, dynamic_cast<LoadingUI*>(ui));
+        case UIType::WaitUI:
+            return std::make_shared<WaitMediator>(name, dynamic_cast<WaitUI*>(ui));
         default:
             return nullptr;
     }

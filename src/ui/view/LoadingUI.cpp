@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/tween/FloatProperty.h"
-#include "engine/tween/TweenService.h"
+#include "advertise/AdGetID.h"
+#include "engine/platform/Log.h"
+#include "engine/tween/Tween.h"
 #include "manager/GameFacade.h"
+#include "manager/TzTapADNManager.h"
+#include "manager/TzTapSDKManager.h"
 #include "scene/MainScene.h"
 
 namespace Tezmo {
@@ -13,17 +16,31 @@ namespace Tezmo {
 void LoadingUI::Show(const MessageData& data) {
     BaseUI::Show(data);
     _fill.Kill();
-    auto fill = std::make_unique<engine::FloatProperty>(
-        [this] { return _progress; },
-        [this](float value) { _progress = std::clamp(value, 0.0f, 1.0f); }, 1.0f);
-    _fill = engine::TweenService::Instance().Add(*this, std::move(fill), FillSeconds);
+    engine::Image* bar = _progress.Get();
+    if (!bar) {
+        engine::Log::Error("LoadingUI: the progress bar is missing");
+        on_loaded();
+        return;
+    }
+    bar->SetFillAmount(0.0f);
+    _fill = engine::Tween::Float(
+        *bar, [bar] { return bar->fillAmount(); },
+        [bar](float value) { bar->SetFillAmount(value); }, 1.0f, FillSeconds);
     _fill.OnComplete([this] { on_loaded(); });
 }
 
 void LoadingUI::on_loaded() {
     GameFacade& facade = GameFacade::Instance();
     facade.TzSceneManager().SwitchScene(std::make_shared<MainScene>());
-    facade.TzSDKManager().RequestPermission();
+    TzSDKManager& ads = facade.TzSDKManager();
+    ads.RequestPermission();
+    ads.oaid = AdGetID::GetOAID().value_or("");
+    ads.userid = AdGetID::GetUserID();
+    // The network adapter starts again, now with the identifiers known.
+    if (auto* network = ads.TzTapADNManager()) network->Init();
+    if (auto* platform = ads.TzTapSDKManager(); platform && !ads.userid.empty()) {
+        platform->SetUserID(ads.userid);
+    }
 }
 
 }  // namespace Tezmo

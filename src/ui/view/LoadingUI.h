@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/ui/Image.h"
 #include "ui/BaseUI.h"
 
 namespace Tezmo {
@@ -17,8 +18,8 @@ public:
     ShowType GetShowType() const override { return ShowType::HideOther; }
     void Show(const MessageData& data) override;
 
-    // The bar's fill amount, 0 to 1; the template starts it empty.
-    float _progress = 0.0f;
+    // The bar's fill image; the template starts it empty.
+    engine::Ref<engine::Image> _progress;
     // The percentage label; nothing fills it.
     engine::Ref<engine::GameObject> _perLabel;
 

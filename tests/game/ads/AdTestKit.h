@@ -21,6 +21,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/TempDirectory.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiComponents.h"
 #include "manager/GameFacade.h"
 #include "manager/TzGroMoreManager.h"
 #include "manager/TzSDKManager.h"
@@ -84,7 +85,7 @@ public:
         Quiet();
         return _capture.Contains(level, text);
     }
-    const std::vector<engine::LogRecord>& Records() const {
+    std::vector<engine::LogRecord> Records() const {
         Quiet();
         return _capture.Records();
     }
@@ -109,6 +110,7 @@ protected:
         _engine = std::make_unique<engine::Engine>();
         RegisterResourceComponents();
         RegisterAdComponents();
+        engine::RegisterUiComponents();
         engine::GameObject::Create("Canvas")->MarkPersistent();
         sdk::sim::AdRuntime::Install(Settings());
         AdPositionID::Configure(TestAccounts());

@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiComponents.h"
 #include "manager/GameFacade.h"
 #include "third/ResourcesComponents.h"
 #include "third/ResourcesManager.h"
@@ -23,6 +25,7 @@ protected:
         _engine = std::make_unique<engine::Engine>();
         RegisterResourceComponents();
         RegisterAdComponents();
+        engine::RegisterUiComponents();
         engine::GameObject::Create("Canvas")->MarkPersistent();
     }
     void TearDown() override {
@@ -56,6 +59,11 @@ TEST_F(WaitUITest, TheTemplateMakesANormalViewWithItsIndicator) {
     ASSERT_TRUE(view->_graphic);
     EXPECT_EQ(view->_graphic->name(), "spinner");
     EXPECT_TRUE(view->IsAutoClosing());
+    const engine::GameObject* blocker = view->gameObject().FindChild("blocker");
+    ASSERT_NE(blocker, nullptr);
+    const auto* dim = blocker->GetComponent<engine::Image>();
+    ASSERT_NE(dim, nullptr) << "a dim blocker over the screen";
+    EXPECT_TRUE(dim->raycastTarget());
 
     WaitMediator mediator("WaitUI", view);
     EXPECT_EQ(mediator.View(), view);

@@ -75,6 +75,8 @@ void GameApp::PollInput() {
 }
 
 void GameApp::Render() {
+    // Nobody sees a headless frame unless it is captured, so only those are drawn.
+    if (_backend->IsHeadless() && _capture.empty()) return;
     engine::RenderDevice& device = _backend->Device();
     device.Clear(kBackdrop);
     _world.Render(device);

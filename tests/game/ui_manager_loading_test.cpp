@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "manager/GameFacade.h"
-#include "third/ResourcesComponents.h"
+#include "GameStartup.h"
 #include "third/ResourcesManager.h"
 #include "ui/mediator/LoadingMediator.h"
 #include "ui/view/LoadingUI.h"
@@ -20,7 +20,7 @@ class LoadingUITest : public ::testing::Test {
 protected:
     void SetUp() override {
         _engine = std::make_unique<engine::Engine>();
-        RegisterResourceComponents();
+        RegisterGameComponents();
         engine::GameObject::Create("Canvas")->MarkPersistent();
     }
     void TearDown() override {
@@ -49,7 +49,8 @@ TEST_F(LoadingUITest, TheTemplateMakesAnEmptyBarWithItsLabel) {
     LoadingUI* view = View();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetShowType(), ShowType::HideOther);
-    EXPECT_FLOAT_EQ(view->_progress, 0.0f);
+    ASSERT_TRUE(view->_progress);
+    EXPECT_FLOAT_EQ(view->_progress->fillAmount(), 0.0f);
     ASSERT_TRUE(view->_perLabel);
     EXPECT_EQ(view->_perLabel->name(), "per");
     auto mediator =
@@ -64,10 +65,10 @@ TEST_F(LoadingUITest, TheBarFillsOverTwoSecondsThenTheHomeSceneIsLoaded) {
     ASSERT_NE(view, nullptr);
 
     Frames(60);
-    EXPECT_GT(view->_progress, 0.5f);  // eased: faster at first
-    EXPECT_LT(view->_progress, 1.0f);
+    EXPECT_GT(view->_progress->fillAmount(), 0.5f);  // eased: faster at first
+    EXPECT_LT(view->_progress->fillAmount(), 1.0f);
     Frames(55);
-    EXPECT_LT(view->_progress, 1.0f);
+    EXPECT_LT(view->_progress->fillAmount(), 1.0f);
     EXPECT_FALSE(SwitchRequested());
 
     int frames = 0;
@@ -76,7 +77,7 @@ TEST_F(LoadingUITest, TheBarFillsOverTwoSecondsThenTheHomeSceneIsLoaded) {
         ++frames;
     }
     ASSERT_TRUE(SwitchRequested());
-    EXPECT_FLOAT_EQ(view->_progress, 1.0f);
+    EXPECT_FLOAT_EQ(view->_progress->fillAmount(), 1.0f);
     EXPECT_EQ(GameFacade::Instance().TzSceneManager().Async()->sceneName(), "main");
 }
 
@@ -84,7 +85,7 @@ TEST_F(LoadingUITest, StoppedGameTimeHoldsTheBar) {
     UI().OpenUI(UIType::LoadingUI);
     engine::Time::SetTimeScale(0.0f);
     Frames(180);
-    EXPECT_FLOAT_EQ(View()->_progress, 0.0f);
+    EXPECT_FLOAT_EQ(View()->_progress->fillAmount(), 0.0f);
     EXPECT_FALSE(SwitchRequested());
 }
 

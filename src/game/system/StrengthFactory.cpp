@@ -1,0 +1,97 @@
+#include "game/system/StrengthFactory.h"
+
+#include "engine/platform/Log.h"
+#include "game/role/Skill/IBuff.h"
+#include "game/role/Skill/IChain.h"
+#include "game/role/Skill/IProp.h"
+#include "game/role/Skill/ISkill.h"
+#include "game/role/Skill/NormalBuff.h"
+#include "game/role/Skill/PropGold.h"
+#include "game/role/Skill/PropHp.h"
+#include "game/role/Skill/SkillBuff.h"
+
+namespace Tezmo {
+
+namespace {
+
+// The ids the table gives a class that the game does not have yet (the skills and chains
+// that act on the board's actors).
+bool is_known_skill(int id) {
+    return id == 7 || id == 14 || id == 15;
+}
+
+bool is_known_chain(int id) {
+    switch (id) {
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 16:
+        case 18:
+        case 19:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::shared_ptr<ISkill> make_skill(int id) {
+    if (is_known_skill(id)) engine::Log::Warning("StrengthFactory: skill {} has no class", id);
+    return nullptr;
+}
+
+std::shared_ptr<IChain> make_chain(int id) {
+    if (is_known_chain(id)) engine::Log::Warning("StrengthFactory: chain {} has no class", id);
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<IProp> StrengthFactory::GetProp(int id, int lv) const {
+    std::unique_ptr<IProp> prop;
+    if (id == 1) prop = std::make_unique<PropGold>();
+    if (id == 2) prop = std::make_unique<PropHp>();
+    if (prop) prop->SetAttr(id, lv);
+    return prop;
+}
+
+std::shared_ptr<IBuff> StrengthFactory::GetBuff(int id, int lv) const {
+    if (id >= 3 && id <= 6) return std::make_shared<NormalBuff>(id, lv);
+    if (id == 8 || id == 17) return std::make_shared<SkillBuff>(id, lv);
+    return nullptr;
+}
+
+std::shared_ptr<ISkill> StrengthFactory::GetSkill(int id, int lv) const {
+    std::shared_ptr<ISkill> skill = make_skill(id);
+    if (!skill) return nullptr;
+    skill->Init();
+    skill->SetAttr(id, lv);
+    return skill;
+}
+
+std::shared_ptr<IChain> StrengthFactory::GetChain(int id, int lv) const {
+    std::shared_ptr<IChain> chain = make_chain(id);
+    if (!chain) return nullptr;
+    chain->SetAttr(id, lv);
+    return chain;
+}
+
+bool StrengthFactory::is_blank(std::string_view text) {
+    for (const char c : text) {
+        if (!std::isspace(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+bool StrengthFactory::same_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace Tezmo

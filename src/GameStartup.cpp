@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/BoardComponents.h"
 #include "manager/PresentationComponents.h"
 #include "third/LanguageComponents.h"
 #include "third/ResourcesComponents.h"
@@ -33,6 +34,7 @@ void RegisterGameComponents() {
     RegisterPresentationComponents();
     RegisterAdComponents();
     RegisterLanguageComponents();
+    RegisterBoardComponents();
 }
 
 bool BuildStartupScene(const StartupOptions& options) {

@@ -3,18 +3,29 @@
 #include <any>
 
 #include "data/GamePrefs.h"
+#include "engine/core/World.h"
+#include "game/CheckerBoard.h"
 #include "game/system/EffectSystem.h"
 #include "game/system/MaterialSystem.h"
+#include "game/system/SceneSystem.h"
 #include "manager/GameFacade.h"
 
 namespace Tezmo {
 
-GameScene::GameScene() : IScene(Name, true) { MaterialSystem::Instance().Init(); }
+GameScene::GameScene() : IScene(Name, true), _sceneSystem(std::make_unique<SceneSystem>()) {
+    MaterialSystem::Instance().Init();
+}
+
+GameScene::~GameScene() = default;
 
 void GameScene::OnEnter() {
     GameFacade& facade = GameFacade::Instance();
     facade.TzAudioManager().PlayMusic("music", 0.7f);
     EffectSystem::Instance().Init();
+    _sceneSystem->SetLevel(1);
+    _sceneSystem->on_load_background();
+    _sceneSystem->on_load_checkerboard();
+    _checkerBoard = engine::World::Instance().FindObjectOfType<CheckerBoard>();
     facade.TzUIManager().OpenUI(UIType::BattleUI, {std::any(HeroId)});
     if (GamePrefs::Get(PrefKeys::First) == 0) facade.TzUIManager().OpenUI(UIType::NewBeeUI, {});
 }
@@ -26,6 +37,7 @@ void GameScene::OnExit() {
     EffectSystem::Instance().OnRelease();
     facade.TzAudioManager().StopMusic();
     facade.TzUIManager().OnRelease();
+    _sceneSystem->Recovery();
 }
 
 }  // namespace Tezmo

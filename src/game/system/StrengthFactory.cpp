@@ -36,13 +36,25 @@ bool is_known_chain(int id) {
     }
 }
 
+void log_unknown(const char* kind, int id) {
+    engine::Log::Warning("StrengthFactory: {} {} is unknown", kind, id);
+}
+
 std::shared_ptr<ISkill> make_skill(int id) {
-    if (is_known_skill(id)) engine::Log::Warning("StrengthFactory: skill {} has no class", id);
+    if (!is_known_skill(id)) {
+        log_unknown("skill", id);
+        return nullptr;
+    }
+    engine::Log::Warning("StrengthFactory: skill {} has no class", id);
     return nullptr;
 }
 
 std::shared_ptr<IChain> make_chain(int id) {
-    if (is_known_chain(id)) engine::Log::Warning("StrengthFactory: chain {} has no class", id);
+    if (!is_known_chain(id)) {
+        log_unknown("chain", id);
+        return nullptr;
+    }
+    engine::Log::Warning("StrengthFactory: chain {} has no class", id);
     return nullptr;
 }
 
@@ -52,13 +64,18 @@ std::unique_ptr<IProp> StrengthFactory::GetProp(int id, int lv) const {
     std::unique_ptr<IProp> prop;
     if (id == 1) prop = std::make_unique<PropGold>();
     if (id == 2) prop = std::make_unique<PropHp>();
-    if (prop) prop->SetAttr(id, lv);
+    if (!prop) {
+        log_unknown("prop", id);
+        return nullptr;
+    }
+    prop->SetAttr(id, lv);
     return prop;
 }
 
 std::shared_ptr<IBuff> StrengthFactory::GetBuff(int id, int lv) const {
     if (id >= 3 && id <= 6) return std::make_shared<NormalBuff>(id, lv);
     if (id == 8 || id == 17) return std::make_shared<SkillBuff>(id, lv);
+    log_unknown("buff", id);
     return nullptr;
 }
 

@@ -16,6 +16,9 @@ using Tezmo::CoroutineRunner;
 // fresh engine, and the cases are written so that their order does not matter.
 class MonoSingletonTest : public ::testing::Test {
 protected:
+    // Whatever an earlier test in this process left in the world goes first, the runner too.
+    void SetUp() override { engine::World::Instance().DestroyAll(); }
+
     engine::Engine engine;
 };
 

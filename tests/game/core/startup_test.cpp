@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "data/GamePrefs.h"
+#include "data/PlayerProxy.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "kit/GameKit.h"
-#include "data/PlayerProxy.h"
 #include "manager/GameFacade.h"
 
 namespace {
@@ -20,7 +20,8 @@ using engine::LogLevel;
 std::vector<std::string> FacadeSteps(const LogCapture& log, const std::string& prefix) {
     std::vector<std::string> steps;
     for (const auto& record : log.Records()) {
-        if (record.message.rfind(prefix, 0) == 0) steps.push_back(record.message.substr(prefix.size()));
+        if (record.message.rfind(prefix, 0) == 0)
+            steps.push_back(record.message.substr(prefix.size()));
     }
     return steps;
 }
@@ -32,16 +33,16 @@ TEST(Startup, BuildsTheManagersInOrderInitialisesThemAndReleasesThemAtQuit) {
               (std::vector<std::string>{"TzSceneManager", "TzMvcFacade", "TzUIManager",
                                         "TzCameraManager", "TzAudioManager", "TimeManager",
                                         "TzVibrateManager", "TzSDKManager"}));
-    EXPECT_EQ(FacadeSteps(log, "facade: init "),
-              (std::vector<std::string>{"TzMvcFacade", "TzSceneManager", "TzUIManager",
-                                        "TzCameraManager", "TzAudioManager", "TzVibrateManager",
-                                        "TzSDKManager"}))
+    EXPECT_EQ(
+        FacadeSteps(log, "facade: init "),
+        (std::vector<std::string>{"TzMvcFacade", "TzSceneManager", "TzUIManager", "TzCameraManager",
+                                  "TzAudioManager", "TzVibrateManager", "TzSDKManager"}))
         << "the time manager gets no Init";
     game.Quit();
-    EXPECT_EQ(FacadeSteps(log, "facade: release "),
-              (std::vector<std::string>{"TimeManager", "TzUIManager", "TzAudioManager",
-                                        "TzSceneManager", "TzCameraManager", "TzVibrateManager",
-                                        "TzSDKManager"}));
+    EXPECT_EQ(
+        FacadeSteps(log, "facade: release "),
+        (std::vector<std::string>{"TimeManager", "TzUIManager", "TzAudioManager", "TzSceneManager",
+                                  "TzCameraManager", "TzVibrateManager", "TzSDKManager"}));
 }
 
 TEST(Startup, GoesFromLoadingToMainAfterTheLoadingBar) {
@@ -59,12 +60,14 @@ TEST(Startup, TheClearSaveSwitchDeletesEveryPreferenceBeforeAnythingReadsOne) {
     {
         kit::GameKit first({.dataDirectory = data.path()});
         Tezmo::GamePrefs::Set(Tezmo::PrefKeys::First, 1);
-        Tezmo::GamePrefs::Set(Tezmo::PrefKeys::Save, R"({"languageId":0,"Coin":50,"HistoryWave":3,"UpgradeId":1})");
+        Tezmo::GamePrefs::Set(Tezmo::PrefKeys::Save,
+                              R"({"languageId":0,"Coin":50,"HistoryWave":3,"UpgradeId":1})");
     }
     {
         kit::GameKit kept({.dataDirectory = data.path()});
-        auto proxy = Tezmo::GameFacade::Instance().TzMvcFacade().RetrieveProxyAs<Tezmo::PlayerProxy>(
-            Tezmo::PlayerProxy::NAME);
+        auto proxy =
+            Tezmo::GameFacade::Instance().TzMvcFacade().RetrieveProxyAs<Tezmo::PlayerProxy>(
+                Tezmo::PlayerProxy::NAME);
         ASSERT_NE(proxy, nullptr);
         EXPECT_EQ(proxy->Coin(), 50) << "without the switch the save is loaded";
     }

@@ -18,6 +18,7 @@
 #include "config/MonsterDataManager.h"
 #include "config/UpgradeDataManager.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "third/Table/TableResources.h"
 #include "third/TzTools.h"
 
@@ -325,3 +326,19 @@ TEST_F(ShippedTables, DetailsUseTheSecondPlaceholderOnlyWithAWaveCount) {
 }
 
 }  // namespace
+
+// Every picture a table names is shipped: icons of strengths and upgrades, and the choice
+// cards' rank backgrounds ("Texture/" + name, as SVG or PNG).
+TEST_F(ShippedTables, EveryTextureATableNamesExists) {
+    const auto exists = [](const std::string& name) {
+        return engine::Paths::FindResource("Texture/" + name + ".svg") ||
+               engine::Paths::FindResource("Texture/" + name + ".png");
+    };
+    for (const HeroSkillData& skill : skills->GetAllItem()) {
+        EXPECT_TRUE(exists(skill.Icon)) << "strength " << skill.Id << ": " << skill.Icon;
+        EXPECT_TRUE(exists("bgRank_" + std::to_string(skill.Rank))) << "strength " << skill.Id;
+    }
+    for (const UpgradeData& upgrade : upgrades->GetAllItem()) {
+        EXPECT_TRUE(exists(upgrade.Icon)) << "upgrade " << upgrade.Id << ": " << upgrade.Icon;
+    }
+}

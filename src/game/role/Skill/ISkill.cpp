@@ -24,9 +24,8 @@ namespace {
 // Removes the last entry whose id equals `id`.
 template <class T, class IdOf>
 void erase_last_with_id(std::vector<std::shared_ptr<T>>& list, int id, IdOf idOf) {
-    const auto found = std::find_if(list.rbegin(), list.rend(), [&](const auto& entry) {
-        return entry && idOf(*entry) == id;
-    });
+    const auto found = std::find_if(list.rbegin(), list.rend(),
+                                    [&](const auto& entry) { return entry && idOf(*entry) == id; });
     if (found != list.rend()) list.erase(std::next(found).base());
 }
 
@@ -58,8 +57,7 @@ IAttr ISkill::GetBuffAttr(const IAttr& targetAttr) const {
     }
     engine::GameObject* releaser = m_Releaser.Get();
     const GrowupSystem* growup = releaser ? releaser->GetComponent<GrowupSystem>() : nullptr;
-    return DamageSystem::GetSkillAttr(targetAttr, own,
-                                      growup ? growup->StrengthSystem() : nullptr);
+    return DamageSystem::GetSkillAttr(targetAttr, own, growup ? growup->StrengthSystem() : nullptr);
 }
 
 void ISkill::Excute(const MessageData& data) {

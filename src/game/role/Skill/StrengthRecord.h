@@ -16,7 +16,7 @@ public:
     // A copy of the HeroSkillData record with key id; none (and a warning naming `who`) when
     // the table has no such record.
     static std::optional<Framework::Scripts::Table::Data::HeroSkillData> Find(int id,
-                                                                             std::string_view who);
+                                                                              std::string_view who);
     // The ids of a "#"-separated list such as PreID or ExcludeID; empty text gives none.
     static std::vector<int> IdList(std::string_view text);
 };

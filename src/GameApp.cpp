@@ -30,9 +30,7 @@ std::unique_ptr<GameApp> GameApp::Create(const GameAppOptions& options) {
 }
 
 GameApp::GameApp(std::unique_ptr<engine::Backend> backend)
-    : _backend(std::move(backend)),
-      _audio(_backend->HasAudioDevice()),
-      _ads(_backend->IsHeadless()) {
+    : _backend(std::move(backend)), _ads(_backend->IsHeadless()) {
     engine::Graphics::Attach(&_backend->Device(), &_backend->Text());
     _engine = std::make_unique<engine::Engine>(this);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "advertise/AdStageView.h"
@@ -51,7 +52,8 @@ private:
     explicit GameApp(std::unique_ptr<engine::Backend> backend);
 
     std::unique_ptr<engine::Backend> _backend;
-    engine::AudioDevice _audio;
+    // Opened after the first frame is shown: probing the sound card must not delay it.
+    std::optional<engine::AudioDevice> _audio;
     engine::WorldRenderer _world;
     engine::CanvasRenderer _canvas;
     AdStageView _ads;

@@ -13,9 +13,12 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "game/BoardComponents.h"
+#include "game/role/ActorComponents.h"
+#include "game/system/StrengthComponents.h"
 #include "manager/PresentationComponents.h"
 #include "third/LanguageComponents.h"
 #include "third/ResourcesComponents.h"
+#include "ui/view/ScreenComponents.h"
 
 namespace Tezmo {
 
@@ -35,6 +38,9 @@ void RegisterGameComponents() {
     RegisterAdComponents();
     RegisterLanguageComponents();
     RegisterBoardComponents();
+    RegisterActorComponents();
+    RegisterStrengthComponents();
+    RegisterScreenComponents();
 }
 
 bool BuildStartupScene(const StartupOptions& options) {

@@ -5,7 +5,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
-#include "engine/render/ImageSize.h"
+#include "engine/backend/ImageSize.h"
 
 namespace engine {
 

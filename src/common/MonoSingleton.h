@@ -23,6 +23,9 @@ public:
             auto* node = engine::GameObject::Create("MonoSingleton");
             T* made = node->AddComponent<T>();
             _instance = made;
+            // The log below promises it: a made instance outlives scene loads, also when an
+            // earlier instance was destroyed after the class was first initialised.
+            node->MarkPersistent();
             node->SetName(std::string(T::TypeFullName) + "(Singleton) ");
             engine::Log::Info(
                 "[Singleton] An instance of {} is needed in the scene, so '{}'was created with "

@@ -2,7 +2,7 @@
 
 #include "engine/backend/ImageIO.h"
 #include "engine/platform/Log.h"
-#include "engine/render/ImageSize.h"
+#include "engine/backend/ImageSize.h"
 #include "engine/render/QuadMesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "render_fixture.h"

@@ -6,7 +6,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
+#include "engine/backend/ImageSize.h"
+#include "engine/backend/RasterCache.h"
 #include "engine/backend/sdl/SdlTexture.h"
 #include "engine/platform/Log.h"
 
@@ -39,23 +42,43 @@ bool IsSvg(const std::filesystem::path& file) {
 SDL_Surface* LoadSvg(const std::filesystem::path& file, float scale) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     if (!rw) return nullptr;
-    SDL_Surface* native = IMG_LoadSVG_RW(rw);
-    if (!native || scale == 1.0f) {
+    // The size from the file's own header, so the art is rasterised once, at the size asked.
+    const auto native = ImageSize::Read(file);
+    if (!native) {
+        SDL_Surface* surface = IMG_LoadSVG_RW(rw);
         SDL_RWclose(rw);
-        return native;
+        return surface;
     }
-    const int w = static_cast<int>(std::lround(native->w * scale));
-    const int h = static_cast<int>(std::lround(native->h * scale));
-    SDL_FreeSurface(native);
+    const int w = static_cast<int>(std::lround(native->x * scale));
+    const int h = static_cast<int>(std::lround(native->y * scale));
     if (w < 1 || h < 1 || w > kMaxRasterSide || h > kMaxRasterSide) {
         SDL_RWclose(rw);
         SDL_SetError("raster size %d x %d out of range", w, h);
         return nullptr;
     }
-    SDL_RWseek(rw, 0, RW_SEEK_SET);
     SDL_Surface* sized = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     return sized;
+}
+
+// The surface's pixels as RGBA bytes (for the raster cache).
+std::optional<RgbaImage> ToRgba(SDL_Surface* surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return std::nullopt;
+    RgbaImage image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.pixels.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row =
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        std::memcpy(&image.pixels[static_cast<size_t>(y) * rgba->w * 4], row,
+                    static_cast<size_t>(rgba->w) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
 }
 
 }  // namespace
@@ -88,7 +111,22 @@ int SdlRenderDevice::OutputHeight() const {
 std::shared_ptr<Texture> SdlRenderDevice::LoadTextureFile(const std::filesystem::path& file,
                                                           float rasterScale) {
     const bool svg = IsSvg(file);
+    if (svg) {
+        if (auto cached = RasterCache::Load(file, rasterScale)) {
+            SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+                cached->pixels.data(), cached->width, cached->height, 32, cached->width * 4,
+                SDL_PIXELFORMAT_RGBA32);
+            if (view) {
+                auto texture = FromSurface(view, rasterScale, file);
+                SDL_FreeSurface(view);
+                if (texture) return texture;
+            }
+        }
+    }
     SDL_Surface* surface = svg ? LoadSvg(file, rasterScale) : IMG_Load(file.c_str());
+    if (svg && surface) {
+        if (auto pixels = ToRgba(surface)) RasterCache::Store(file, rasterScale, *pixels);
+    }
     if (!surface) {
         Log::Error("texture: cannot load {}: {}", file.string(), SDL_GetError());
         return nullptr;

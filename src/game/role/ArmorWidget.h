@@ -11,10 +11,12 @@ public:
     int Armor = 0;
 
     int Times() const { return _times; }
+    // At 0 or below: "LOCAL_ATTR_UPDATE" [Armor, -Armor, false], Armor 0, and the widget leaves.
     void SetTimes(int times);
 
 private:
     int _times = 0;
+    bool _spent = false;
 };
 
 }  // namespace Tezmo

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/role/Weapon/IWeapon.h"
+#include "manager/GameFacade.h"
 #include "third/AnimatorTool.h"
 
 namespace Tezmo {
@@ -90,6 +91,14 @@ void Man::turn_root(engine::Vector3 position, float duration) {
 
 void Man::set_bool(std::string_view name, bool value) {
     if (engine::Animator* animator = m_Animator.Get()) animator->SetBool(name, value);
+}
+
+void Man::play(std::string_view clip, const TimeTaskDelegate& complete) {
+    if (engine::Animator* animator = m_Animator.Get()) {
+        AnimatorTool::Play(animator, clip, complete);
+        return;
+    }
+    GameFacade::Instance().TimeManager().AddTask(0.0f, false, complete);
 }
 
 void Man::face_model() {

@@ -11,6 +11,7 @@
 #include "game/role/IAttr.h"
 #include "game/sub/IAnimationAttack.h"
 #include "game/sub/IFootprint.h"
+#include "third/TimeEvent/TimeTaskDelegate.h"
 
 namespace engine {
 class Animator;
@@ -32,6 +33,7 @@ public:
     static constexpr const char* kModelName = "model";
 
     IAttr* Attr() const { return _attr.get(); }
+    const std::shared_ptr<IAttr>& shared_attr() const { return _attr; }
     engine::GameObject* Root() const { return _root.Get(); }
     engine::Animator* GetAnimator() const { return m_Animator.Get(); }
     IWeapon* GetWeapon() const { return m_Weapon.Get(); }
@@ -63,6 +65,9 @@ protected:
     // Tweens the root's yaw toward `position` by the shortest way.
     void turn_root(engine::Vector3 position, float duration);
     void set_bool(std::string_view name, bool value);
+    // Plays the clip and calls `complete` once it has played through (in the next timer tick
+    // when there is no animator, so a completion is never lost).
+    void play(std::string_view clip, const TimeTaskDelegate& complete);
     // Keeps the model node upright and mirrored to the facing.
     void face_model();
 

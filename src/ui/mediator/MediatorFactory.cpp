@@ -4,8 +4,16 @@
 
 #include "ui/BaseUI.h"
 #include "ui/mediator/LoadingMediator.h"
+#include "ui/mediator/MainMediator.h"
+#include "ui/mediator/NewBeeMediator.h"
+#include "ui/mediator/SettingMediator.h"
+#include "ui/mediator/UpgradeMediator.h"
 #include "ui/mediator/WaitMediator.h"
 #include "ui/view/LoadingUI.h"
+#include "ui/view/MainUI.h"
+#include "ui/view/NewBeeUI.h"
+#include "ui/view/SettingUI.h"
+#include "ui/view/UpgradeUI.h"
 #include "ui/view/WaitUI.h"
 
 namespace Tezmo {
@@ -15,6 +23,14 @@ std::shared_ptr<engine::mvc::Mediator> CreateMediator(UIType type, BaseUI* ui) {
     switch (type) {
         case UIType::LoadingUI:
             return std::make_shared<LoadingMediator>(name, dynamic_cast<LoadingUI*>(ui));
+        case UIType::MainUI:
+            return std::make_shared<MainMediator>(name, dynamic_cast<MainUI*>(ui));
+        case UIType::UpgradeUI:
+            return std::make_shared<UpgradeMediator>(name, dynamic_cast<UpgradeUI*>(ui));
+        case UIType::SettingUI:
+            return std::make_shared<SettingMediator>(name, dynamic_cast<SettingUI*>(ui));
+        case UIType::NewBeeUI:
+            return std::make_shared<NewBeeMediator>(name, dynamic_cast<NewBeeUI*>(ui));
         case UIType::WaitUI:
             return std::make_shared<WaitMediator>(name, dynamic_cast<WaitUI*>(ui));
         default:

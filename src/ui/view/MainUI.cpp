@@ -27,9 +27,12 @@ constexpr const char* kFingerState = "finger";
 }  // namespace
 
 void MainUI::Init() {
-    if (_fightButton) _fightListener = _fightButton->onClick.AddListener([this] { enter_game_obj(); });
-    if (_settingButton) _settingListener = _settingButton->onClick.AddListener([this] { setting(); });
-    if (_upgradeButton) _upgradeListener = _upgradeButton->onClick.AddListener([this] { upgradeUI(); });
+    if (_fightButton)
+        _fightListener = _fightButton->onClick.AddListener([this] { enter_game_obj(); });
+    if (_settingButton)
+        _settingListener = _settingButton->onClick.AddListener([this] { setting(); });
+    if (_upgradeButton)
+        _upgradeListener = _upgradeButton->onClick.AddListener([this] { upgradeUI(); });
     EventManager::Instance().AddListener(MessageType::LOCAL_LANGUAGE_SWITCH,
                                          MessageEvent::Bind(this, &MainUI::on_change_language));
 }
@@ -66,7 +69,8 @@ void MainUI::on_change_language(const MessageData&) {
 
 void MainUI::show_high_label() {
     if (!_highLabel) return;
-    _highLabel->SetText(LanguageManager::Instance().GetFormatText(HighTextId, {std::to_string(_wave)}));
+    _highLabel->SetText(
+        LanguageManager::Instance().GetFormatText(HighTextId, {std::to_string(_wave)}));
 }
 
 void MainUI::show_finger() {
@@ -88,7 +92,8 @@ void MainUI::upgradeUI() {
 }
 
 void MainUI::setting() {
-    GameFacade::Instance().TzUIManager().OpenUI(UIType::SettingUI, {std::any(false), std::any(false)});
+    GameFacade::Instance().TzUIManager().OpenUI(UIType::SettingUI,
+                                                {std::any(false), std::any(false)});
 }
 
 }  // namespace Tezmo

@@ -38,14 +38,18 @@ void SettingUI::Init() {
     if (_levelButton) _levelListener = _levelButton->onClick.AddListener([this] { on_leave_ui(); });
     if (_confinueButton)
         _confinueListener = _confinueButton->onClick.AddListener([this] { on_confinue_ui(); });
-    if (_closeButon) _closeListener = _closeButon->onClick.AddListener([this] { on_confinue_ui(); });
+    if (_closeButon)
+        _closeListener = _closeButon->onClick.AddListener([this] { on_confinue_ui(); });
     if (_urlButon) _urlListener = _urlButon->onClick.AddListener([this] { on_url_ui(); });
     if (_audioToggle)
-        _audioListener = _audioToggle->onValueChanged.AddListener([this](bool on) { on_audio_status(on); });
+        _audioListener =
+            _audioToggle->onValueChanged.AddListener([this](bool on) { on_audio_status(on); });
     if (_musicToggle)
-        _musicListener = _musicToggle->onValueChanged.AddListener([this](bool on) { on_music_status(on); });
+        _musicListener =
+            _musicToggle->onValueChanged.AddListener([this](bool on) { on_music_status(on); });
     if (_shockToogle)
-        _shockListener = _shockToogle->onValueChanged.AddListener([this](bool on) { on_shock_status(on); });
+        _shockListener =
+            _shockToogle->onValueChanged.AddListener([this](bool on) { on_shock_status(on); });
 }
 
 void SettingUI::Show(const MessageData& data) {

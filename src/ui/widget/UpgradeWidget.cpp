@@ -71,7 +71,8 @@ void UpgradeWidget::Cancle() {
 }
 
 void UpgradeWidget::Release() {
-    if (_selectedButton && _clickListener != 0) _selectedButton->onClick.RemoveListener(_clickListener);
+    if (_selectedButton && _clickListener != 0)
+        _selectedButton->onClick.RemoveListener(_clickListener);
     _clickListener = 0;
 }
 

@@ -1,4 +1,4 @@
-#include "engine/render/ImageSize.h"
+#include "engine/backend/ImageSize.h"
 
 #include <cstdint>
 #include <cstdlib>

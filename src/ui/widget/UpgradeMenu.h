@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "config/UpgradeData.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Tezmo {
+
+class UpgradeUI;
+class UpgradeWidget;
+
+// The purchase panel of the upgrade screen. It attaches to the selected row and shows the
+// upgrade's name, amount and price, with the buy button, the short-of-gold marker or the
+// owned marker. It is filled once per selection.
+//
+// Template fields ("UpgradeMenu"), node paths from the view's root: "_upgradeButton",
+// "_limitButton", "_titleLabel", "_costLabel", "_limitLabel", "_upLabel", "_doneNode",
+// "_upGraphic" (a SkeletonAnimation outside the panel, so it outlives the panel's closing).
+class UpgradeMenu : public engine::Component {
+public:
+    using UpgradeData = Framework::Scripts::Table::Data::UpgradeData;
+    // Buys the upgrade of that id; true when it was bought.
+    using SuccessAct = std::function<bool(int32_t id)>;
+
+    // The purchase effect's animation.
+    static constexpr const char* UpgradeAnimation = "animation";
+
+    void Init(UpgradeUI* upgradeUI);
+    void SetContent(UpgradeWidget* widget, bool owned);
+    void Hide();
+    void on_upgrade_attr();
+    void Release();
+    void UpdateCoin(int coin) { _coin = coin; }
+
+    engine::Ref<engine::Button> _upgradeButton;
+    engine::Ref<engine::GameObject> _limitButton;
+    engine::Ref<engine::Text> _titleLabel;
+    engine::Ref<engine::Text> _costLabel;
+    engine::Ref<engine::Text> _limitLabel;
+    engine::Ref<engine::Text> _upLabel;
+    engine::Ref<engine::GameObject> _doneNode;
+    engine::Ref<engine::SkeletonAnimation> _upGraphic;
+    engine::Ref<UpgradeWidget> _widget;
+    std::optional<UpgradeData> _upgradeData;
+    int32_t _coin = 0;
+    SuccessAct UpgradeAct;
+    engine::Ref<UpgradeUI> _popUI;
+
+private:
+    void play_effect(const engine::GameObject& row);
+
+    uint64_t _buyListener = 0;
+};
+
+}  // namespace Tezmo

@@ -44,7 +44,9 @@ GameApp::~GameApp() {
 }
 
 void GameApp::Frame(float delta) {
+    _frameDelta = delta;
     _engine->Frame(delta);
+    if (!_audio) _audio.emplace(_backend->HasAudioDevice());
 }
 
 void GameApp::CaptureNextFrame(std::filesystem::path file) {

@@ -163,8 +163,9 @@ void PrefsStore::KeepAside(const std::string& problem) {
 
 bool PrefsStore::Persist() {
     Json document = Json::object();
-    for (const auto& [key, value] : _values) {
-        std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+    for (const auto& entry : _values) {
+        const auto& key = entry.first;
+        std::visit([&document, &key](const auto& v) { document[key] = v; }, entry.second);
     }
     std::string error;
     if (DurableFile::Replace(_file, document.dump(), error)) return true;

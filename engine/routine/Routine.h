@@ -90,6 +90,7 @@ struct NextFrame {
 
 // co_await WaitForSeconds(s): s seconds of game time; frozen while the time scale is 0.
 struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
@@ -98,6 +99,7 @@ struct WaitForSeconds {
 
 // co_await WaitForSecondsRealtime(s): s seconds of unscaled time.
 struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
@@ -106,6 +108,7 @@ struct WaitForSecondsRealtime {
 
 // co_await WaitUntil(condition): polled once a frame, also while the time scale is 0.
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;

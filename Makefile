@@ -1,3 +1,4 @@
+SHELL := /bin/bash
 # Two entry points for people: `make run` and `make test`. Each installs what is missing first.
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
@@ -34,10 +35,13 @@ fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DTEZMO_FUZZ=ON -DTEZMO_TESTS=OFF -DTEZMO_BENCH=OFF >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
-	@set -e; for f in build-fuzz/fuzz/fuzz_*; do \
+	@set -e -o pipefail; for f in build-fuzz/fuzz/fuzz_*; do \
 	  echo "fuzz: $$f for $(FUZZ_SECONDS) s"; \
 	  mkdir -p build-fuzz/corpus/$$(basename $$f); \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -timeout=5 build-fuzz/corpus/$$(basename $$f) tests/fuzz/seeds/$$(basename $$f | sed 's/^fuzz_//') 2>&1 | tail -3; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -timeout=5 build-fuzz/corpus/$$(basename $$f) \
+	    tests/fuzz/seeds/$$(basename $$f | sed 's/^fuzz_//') 2>build-fuzz/$$(basename $$f).log \
+	    || { tail -20 build-fuzz/$$(basename $$f).log; exit 1; }; \
+	  grep -a 'Done' build-fuzz/$$(basename $$f).log | tail -1; \
 	done
 
 bench: build

@@ -13,11 +13,15 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "game/BoardComponents.h"
+#include "game/PlayerComponents.h"
 #include "game/role/ActorComponents.h"
+#include "game/sub/FocusComponents.h"
 #include "game/system/StrengthComponents.h"
 #include "manager/PresentationComponents.h"
 #include "third/LanguageComponents.h"
 #include "third/ResourcesComponents.h"
+#include "ui/view/BattleComponents.h"
+#include "ui/view/DialogComponents.h"
 #include "ui/view/ScreenComponents.h"
 
 namespace Tezmo {
@@ -41,6 +45,10 @@ void RegisterGameComponents() {
     RegisterActorComponents();
     RegisterStrengthComponents();
     RegisterScreenComponents();
+    RegisterPlayerComponents();
+    RegisterFocusComponents();
+    RegisterBattleComponents();
+    RegisterDialogComponents();
 }
 
 bool BuildStartupScene(const StartupOptions& options) {

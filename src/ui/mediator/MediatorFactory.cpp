@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ui/BaseUI.h"
+#include "ui/mediator/BattleMediators.h"
+#include "ui/mediator/DialogMediators.h"
 #include "ui/mediator/LoadingMediator.h"
 #include "ui/mediator/MainMediator.h"
 #include "ui/mediator/NewBeeMediator.h"
@@ -33,6 +35,13 @@ std::shared_ptr<engine::mvc::Mediator> CreateMediator(UIType type, BaseUI* ui) {
             return std::make_shared<NewBeeMediator>(name, dynamic_cast<NewBeeUI*>(ui));
         case UIType::WaitUI:
             return std::make_shared<WaitMediator>(name, dynamic_cast<WaitUI*>(ui));
+        case UIType::BattleUI:
+            return CreateBattleMediator(type, ui);
+        case UIType::GrowupUI:
+        case UIType::BattleResultUI:
+        case UIType::SkipUI:
+        case UIType::ReliveUI:
+            return CreateDialogMediator(type, ui);
         default:
             return nullptr;
     }

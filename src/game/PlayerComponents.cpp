@@ -1,0 +1,7 @@
+#include "game/PlayerComponents.h"
+
+namespace Tezmo {
+
+void RegisterPlayerComponents() {}
+
+}  // namespace Tezmo

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tezmo {
+
+// Registers the components of the link input's templates ("ComboWidget").
+void RegisterPlayerComponents();
+
+}  // namespace Tezmo

@@ -1,0 +1,7 @@
+#include "game/sub/FocusComponents.h"
+
+namespace Tezmo {
+
+void RegisterFocusComponents() {}
+
+}  // namespace Tezmo

@@ -1,0 +1,7 @@
+#include "ui/view/BattleComponents.h"
+
+namespace Tezmo {
+
+void RegisterBattleComponents() {}
+
+}  // namespace Tezmo

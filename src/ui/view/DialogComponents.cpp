@@ -1,0 +1,7 @@
+#include "ui/view/DialogComponents.h"
+
+namespace Tezmo {
+
+void RegisterDialogComponents() {}
+
+}  // namespace Tezmo

@@ -73,6 +73,12 @@ public:
     // ReadPixels written as a PNG; false on failure (logged).
     bool SaveScreenshot(const std::filesystem::path& file);
 
+    // Whether the device draws what it can into its frame itself instead of through the
+    // platform renderer (the offscreen device does, for speed); false turns that off, for
+    // comparing the two.
+    virtual bool DrawsDirectly() const { return false; }
+    virtual void SetDrawsDirectly(bool) {}
+
     size_t CachedTextureCount() const { return _textureCache.size(); }
     void ClearTextureCache() { _textureCache.clear(); }
 

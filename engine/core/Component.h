@@ -46,7 +46,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // A component that does not override Update is skipped by the frame from then on.
+    virtual void Update() { _updates = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
@@ -61,6 +62,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enabledNotified = false;  // OnEnable sent without a matching OnDisable
+    bool _updates = true;           // false once the base Update has run
 };
 
 }  // namespace engine

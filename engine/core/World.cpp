@@ -80,6 +80,7 @@ GameObject* World::Find(std::string_view name) const {
 
 void World::Register(Component* component) {
     _components.push_back(component);
+    ++_componentsVersion;
 }
 
 void World::Unregister(Component* component) {
@@ -87,6 +88,7 @@ void World::Unregister(Component* component) {
     if (it != _components.end()) {
         *it = nullptr;
         _componentsDirty = true;
+        ++_componentsVersion;
     }
 }
 
@@ -124,7 +126,7 @@ void World::UpdateAll() {
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (!c || !c->_started || !c->isActiveAndEnabled()) continue;
+        if (!c || !c->_updates || !c->_started || !c->isActiveAndEnabled()) continue;
         Call(c, &Component::Update, "Update");
     }
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -64,6 +68,19 @@ private:
     void AwakeAndEnable(Component* component);
     static void Call(Component* component, void (Component::*hook)(), const char* what);
 
+    // The components of each searched type, in creation order, kept until a component is
+    // added or removed (a search by type would otherwise cast every component each time).
+    struct TypedComponent {
+        Component* component;
+        void* typed;  // the same component as the searched type
+    };
+    struct TypeIndex {
+        uint64_t version = 0;
+        std::vector<TypedComponent> components;
+    };
+    template <class T>
+    const std::vector<TypedComponent>& components_of() const;
+
     std::vector<std::unique_ptr<GameObject>> _sceneRoots;
     std::vector<std::unique_ptr<GameObject>> _persistentRoots;
     std::vector<Component*> _components;  // creation order; null where destroyed
@@ -76,15 +93,29 @@ private:
     int _buildDepth = 0;
     size_t _liveObjects = 0;
     bool _componentsDirty = false;
+    uint64_t _componentsVersion = 1;
+    mutable std::unordered_map<std::type_index, TypeIndex> _typeIndex;
 };
 
 template <class T>
-T* World::FindObjectOfType(bool includeInactive) const {
+const std::vector<World::TypedComponent>& World::components_of() const {
+    TypeIndex& index = _typeIndex[std::type_index(typeid(T))];
+    if (index.version == _componentsVersion) return index.components;
+    index.components.clear();
     for (Component* c : _components) {
-        if (!c || !c->IsAlive()) continue;
-        auto* t = dynamic_cast<T*>(c);
-        if (!t) continue;
-        if (includeInactive || c->isActiveAndEnabled()) return t;
+        if (!c) continue;
+        if (T* t = dynamic_cast<T*>(c)) index.components.push_back({c, t});
+    }
+    index.version = _componentsVersion;
+    return index.components;
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (const TypedComponent& entry : components_of<T>()) {
+        if (!entry.component->IsAlive()) continue;
+        if (includeInactive || entry.component->isActiveAndEnabled())
+            return static_cast<T*>(entry.typed);
     }
     return nullptr;
 }
@@ -92,10 +123,10 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
-    for (Component* c : _components) {
-        if (!c || !c->IsAlive()) continue;
-        auto* t = dynamic_cast<T*>(c);
-        if (t && (includeInactive || c->isActiveAndEnabled())) found.push_back(t);
+    for (const TypedComponent& entry : components_of<T>()) {
+        if (!entry.component->IsAlive()) continue;
+        if (includeInactive || entry.component->isActiveAndEnabled())
+            found.push_back(static_cast<T*>(entry.typed));
     }
     return found;
 }

@@ -4,15 +4,20 @@
 
 #include "data/GamePrefs.h"
 #include "engine/core/World.h"
+#include "engine/time/Time.h"
 #include "game/CheckerBoard.h"
 #include "game/system/EffectSystem.h"
 #include "game/system/MaterialSystem.h"
+#include "game/system/RefereeSystem.h"
 #include "game/system/SceneSystem.h"
 #include "manager/GameFacade.h"
 
 namespace Tezmo {
 
-GameScene::GameScene() : IScene(Name, true), _sceneSystem(std::make_unique<SceneSystem>()) {
+GameScene::GameScene()
+    : IScene(Name, true),
+      _sceneSystem(std::make_unique<SceneSystem>()),
+      _refereeSystem(std::make_unique<RefereeSystem>()) {
     MaterialSystem::Instance().Init();
 }
 
@@ -28,16 +33,29 @@ void GameScene::OnEnter() {
     _checkerBoard = engine::World::Instance().FindObjectOfType<CheckerBoard>();
     facade.TzUIManager().OpenUI(UIType::BattleUI, {std::any(HeroId)});
     if (GamePrefs::Get(PrefKeys::First) == 0) facade.TzUIManager().OpenUI(UIType::NewBeeUI, {});
+    _refereeSystem->SetCheckerBoard(_checkerBoard.Get());
+    _entered = true;
+    _refereeSystem->Init(FirstWave);
 }
 
-void GameScene::OnUpdate() {}
+void GameScene::OnUpdate() {
+    if (_refereeSystem) _refereeSystem->OnUpdate();
+}
 
 void GameScene::OnExit() {
     GameFacade& facade = GameFacade::Instance();
+    _entered = false;
+    _refereeSystem->Release();
     EffectSystem::Instance().OnRelease();
     facade.TzAudioManager().StopMusic();
     facade.TzUIManager().OnRelease();
     _sceneSystem->Recovery();
+    // Whatever dialog stopped game time, the next scene runs at the normal pace.
+    engine::Time::SetTimeScale(1.0f);
+}
+
+RefereeSystem* GameScene::Referee() const {
+    return _entered ? _refereeSystem.get() : nullptr;
 }
 
 }  // namespace Tezmo

@@ -61,5 +61,36 @@ printf 'Id\tPrefab\nId\tPrefab\nnot-a-number\thero\n' >"$work/tables/HeroData.tx
 check tables-broken 1 "$tezmo" --check-tables "$work/tables"
 expect_in tables-broken-names-table "$work/out" "HeroData"
 
+check script-missing 2 "$tezmo" --headless --script "$work/no-such-script"
+expect_in script-missing-message "$work/err" "--script: cannot read"
+printf 'wait 1\nfly 3,3\n' >"$work/bad.script"
+check script-bad-step 2 "$tezmo" --headless --script "$work/bad.script"
+expect_in script-bad-step-message "$work/err" "bad.script:2: unknown step: fly"
+printf 'until scene game 5\nuntil phase 1 20\nexpect cell 10,3 hero\nexpect wave 2\n' \
+    >"$work/battle.script"
+check script-failed-expect 1 "$tezmo" --headless --scene game --data-dir "$work/data" \
+    --script "$work/battle.script"
+expect_in script-failed-expect-step "$work/err" "script line 4: expect wave 2"
+expect_in script-failed-expect-actual "$work/err" "found 1"
+printf 'until scene game 5\nuntil phase 1 20\nexpect wave 1\nexpect hp 100\n' >"$work/ok.script"
+check script-and-autoplay 2 "$tezmo" --headless --autoplay=1 --script "$work/ok.script"
+
+check autoplay-two-runs 0 "$tezmo" --headless --autoplay=2 --seed 11
+if [ "$(grep -c '"end"' "$work/out")" -eq 2 ] && grep -q '"summary":true' "$work/out"; then
+    passes=$((passes + 1))
+else
+    echo "FAIL autoplay-lines: expected two run lines and a summary"
+    sed 's/^/  | /' "$work/out" | head -5
+    failures=$((failures + 1))
+fi
+cp "$work/out" "$work/autoplay.first"
+check autoplay-same-seed 0 "$tezmo" --headless --autoplay=2 --seed 11
+if diff <(grep '"run"' "$work/autoplay.first") <(grep '"run"' "$work/out") >/dev/null; then
+    passes=$((passes + 1))
+else
+    echo "FAIL autoplay-same-seed: the same seed played different runs"
+    failures=$((failures + 1))
+fi
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -86,7 +86,8 @@ std::optional<RgbaImage> ToRgba(SDL_Surface* surface) {
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* ownedTarget)
     : _renderer(renderer),
       _ownedTarget(ownedTarget),
-      _alive(renderer, [](const SDL_Renderer*) {}) {}
+      _alive(renderer, [](const SDL_Renderer*) {}),
+      _direct(ownedTarget != nullptr) {}
 
 SdlRenderDevice::~SdlRenderDevice() {
     ClearTextureCache();
@@ -145,7 +146,11 @@ std::shared_ptr<Texture> SdlRenderDevice::FromSurface(SDL_Surface* surface, floa
     }
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(native, surface->w, surface->h, scale, _alive);
+    auto texture = std::make_shared<SdlTexture>(native, surface->w, surface->h, scale, _alive);
+    if (_ownedTarget) {
+        if (auto pixels = ToRgba(surface)) texture->KeepPixels(std::move(*pixels));
+    }
+    return texture;
 }
 
 std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(int width, int height,
@@ -165,7 +170,9 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(int width, int height,
     }
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(native, width, height, 1.0f, _alive);
+    auto texture = std::make_shared<SdlTexture>(native, width, height, 1.0f, _alive);
+    if (_ownedTarget) texture->KeepPixels({width, height, {rgba.begin(), rgba.end()}});
+    return texture;
 }
 
 SDL_Texture* SdlRenderDevice::NativeOf(const Texture& texture) const {
@@ -177,7 +184,25 @@ SDL_Texture* SdlRenderDevice::NativeOf(const Texture& texture) const {
     return sdlTexture->Native();
 }
 
+const SdlTexture* SdlRenderDevice::Direct(const Texture& texture) const {
+    if (!_direct) return nullptr;
+    const auto* sdlTexture = dynamic_cast<const SdlTexture*>(&texture);
+    if (!sdlTexture || !sdlTexture->Pixels() || !sdlTexture->BelongsTo(_renderer)) return nullptr;
+    return sdlTexture;
+}
+
+SoftwareRaster SdlRenderDevice::Raster() {
+    // What SDL still has queued lands first.
+    SDL_RenderFlush(_renderer);
+    const SoftwareRaster::Frame frame{static_cast<uint8_t*>(_ownedTarget->pixels), _ownedTarget->w,
+                                      _ownedTarget->h, _ownedTarget->pitch};
+    if (!_clip) return {frame, std::nullopt};
+    return {frame,
+            SoftwareRaster::Clip{_clip->x, _clip->y, _clip->x + _clip->w, _clip->y + _clip->h}};
+}
+
 void SdlRenderDevice::Clear(Color color) {
+    _clip.reset();
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
@@ -187,6 +212,28 @@ void SdlRenderDevice::Clear(Color color) {
 void SdlRenderDevice::Draw(const Texture& texture, const RectF& src, const RectF& dst,
                            const DrawOptions& options) {
     if (dst.Empty() || src.Empty() || options.tint.a == 0) return;
+    const SdlTexture* direct = Direct(texture);
+    const float turns = options.angleDegrees / 360.0f;
+    if (direct && turns == std::floor(turns) && std::fabs(dst.w - src.w) < 0.5f &&
+        std::fabs(dst.h - src.h) < 0.5f) {
+        const SDL_Rect source = ToSdlRect(src);
+        SoftwareRaster::Copy copy;
+        copy.srcX = source.x;
+        copy.srcY = source.y;
+        copy.width = source.w;
+        copy.height = source.h;
+        copy.dstX = static_cast<int>(dst.x);
+        copy.dstY = static_cast<int>(dst.y);
+        copy.flipX = options.flipX;
+        copy.flipY = options.flipY;
+        copy.tint = options.tint;
+        copy.blend = options.blend;
+        if (source.x >= 0 && source.y >= 0 && source.x + source.w <= texture.Width() &&
+            source.y + source.h <= texture.Height()) {
+            Raster().Blit(*direct->Pixels(), copy);
+            return;
+        }
+    }
     SDL_Texture* native = NativeOf(texture);
     if (!native) return;
     SDL_SetTextureColorMod(native, options.tint.r, options.tint.g, options.tint.b);
@@ -209,6 +256,14 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Vert
     });
     if (!inRange || indices.size() % 3 != 0) {
         Log::Error("render: triangle indices do not fit {} vertices", vertices.size());
+        return;
+    }
+    const SdlTexture* direct = texture ? Direct(*texture) : nullptr;
+    const bool oneColour = std::all_of(vertices.begin(), vertices.end(), [&](const Vertex& v) {
+        return v.color == vertices.front().color;
+    });
+    if (direct && oneColour && SoftwareRaster::Fits(vertices)) {
+        Raster().Triangles(*direct->Pixels(), vertices, indices, blend);
         return;
     }
     SDL_Texture* native = texture ? NativeOf(*texture) : nullptr;
@@ -241,6 +296,7 @@ void SdlRenderDevice::FillRect(const RectF& rect, Color color, BlendMode blend) 
 
 void SdlRenderDevice::SetClip(std::optional<RectF> clip) {
     if (!clip) {
+        _clip.reset();
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
@@ -248,11 +304,14 @@ void SdlRenderDevice::SetClip(std::optional<RectF> clip) {
     // An empty clip hides everything; SDL renderers differ on empty rectangles, so clip to a
     // pixel outside the output instead.
     if (rect.w <= 0 || rect.h <= 0) rect = {-2, -2, 1, 1};
+    _clip = rect;
     SDL_RenderSetClipRect(_renderer, &rect);
 }
 
 void SdlRenderDevice::Present() {
     SDL_RenderPresent(_renderer);
+    // A mark in the log for measuring start-up: the time from launch to this line.
+    if (PresentedFrames() == 0) Log::Debug("render: first frame presented");
     CountPresentedFrame();
 }
 

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "engine/backend/RenderDevice.h"
+#include "engine/backend/offscreen/SoftwareRaster.h"
 
 namespace engine {
 
 // The RenderDevice over an SDL_Renderer: the drawing code both backends share. The window
 // backend hands it the window's renderer; the offscreen backend a software renderer and the
 // surface it draws into, which is freed after the renderer.
+class SdlTexture;
+
 class SdlRenderDevice final : public RenderDevice {
 public:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* ownedTarget = nullptr);
@@ -33,6 +36,11 @@ public:
     void Present() override;
     std::optional<RgbaImage> ReadPixels() override;
 
+    // Offscreen, the device draws same-size copies and one-colour textured triangles into its
+    // frame itself (quicker than SDL's software blending); false sends everything through SDL.
+    bool DrawsDirectly() const override { return _direct; }
+    void SetDrawsDirectly(bool direct) override { _direct = direct && _ownedTarget; }
+
 protected:
     std::shared_ptr<Texture> LoadTextureFile(const std::filesystem::path& file,
                                              float rasterScale) override;
@@ -42,12 +50,16 @@ private:
                                          const std::filesystem::path& file);
     SDL_Texture* NativeOf(const Texture& texture) const;
     SDL_Point OutputSize() const;
+    const SdlTexture* Direct(const Texture& texture) const;
+    SoftwareRaster Raster();
 
     SDL_Renderer* _renderer;
     SDL_Surface* _ownedTarget;
     // Textures watch this to know whether the renderer (and so their native texture) lives.
     std::shared_ptr<const SDL_Renderer> _alive;
     std::vector<SDL_Vertex> _vertexScratch;
+    std::optional<SDL_Rect> _clip;
+    bool _direct = false;
 };
 
 }  // namespace engine

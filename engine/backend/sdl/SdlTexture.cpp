@@ -12,6 +12,11 @@ SdlTexture::~SdlTexture() {
     if (!_owner.expired()) SDL_DestroyTexture(_native);
 }
 
+void SdlTexture::KeepPixels(RgbaImage pixels) {
+    _pixels = std::make_unique<const SoftwareRaster::Texels>(
+        SoftwareRaster::Texels::From(std::move(pixels)));
+}
+
 bool SdlTexture::BelongsTo(const SDL_Renderer* renderer) const {
     const auto owner = _owner.lock();
     return owner && owner.get() == renderer;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/backend/Texture.h"
+#include "engine/backend/offscreen/SoftwareRaster.h"
 
 namespace engine {
 
@@ -19,8 +20,13 @@ public:
     SDL_Texture* Native() const { return _native; }
     bool BelongsTo(const SDL_Renderer* renderer) const;
 
+    // A copy of the pixels for devices that draw some things themselves; null otherwise.
+    const SoftwareRaster::Texels* Pixels() const { return _pixels.get(); }
+    void KeepPixels(RgbaImage pixels);
+
 private:
     SDL_Texture* _native;
+    std::unique_ptr<const SoftwareRaster::Texels> _pixels;
     std::weak_ptr<const SDL_Renderer> _owner;
 };
 

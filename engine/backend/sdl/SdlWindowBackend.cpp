@@ -1,5 +1,9 @@
 #include "engine/backend/sdl/SdlWindowBackend.h"
 
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
 #include "engine/backend/sdl/SdlRenderDevice.h"
 #include "engine/platform/Log.h"
 
@@ -11,7 +15,39 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 constexpr int kMinWidth = 180;
 constexpr int kMinHeight = 320;
 
+double MillisecondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Whether the machine has a graphics device that OpenGL can use. Without one (a virtual X
+// server, a container) the "accelerated" renderer is Mesa rasterising in software, which
+// takes a few hundred milliseconds to load and gains nothing over SDL's own software
+// renderer; elsewhere we cannot tell without loading the driver, so assume a GPU.
+bool HasGraphicsDevice() {
+#ifdef __linux__
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidia0", error)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("renderD") || name.starts_with("card")) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
 SDL_Renderer* MakeRenderer(SDL_Window* window) {
+    // A renderer named in the environment (SDL_RENDER_DRIVER) is the user's choice.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !HasGraphicsDevice()) {
+        // Present straight through the window system, not through an OpenGL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        Log::Info("window: no graphics device, drawing in software");
+        if (SDL_Renderer* renderer =
+                SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC))
+            return renderer;
+    }
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer) return renderer;
@@ -31,11 +67,13 @@ bool SdlWindowBackend::Open(const BackendOptions& options) {
     // A headless backend made earlier in this process may have forced the dummy drivers.
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    const Uint64 start = SDL_GetPerformanceCounter();
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         Log::Error("window: SDL video did not start: {}", SDL_GetError());
         return false;
     }
     _videoStarted = true;
+    const double videoMs = MillisecondsSince(start);
     _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -44,6 +82,7 @@ bool SdlWindowBackend::Open(const BackendOptions& options) {
         return false;
     }
     SDL_SetWindowMinimumSize(_window, kMinWidth, kMinHeight);
+    const double windowMs = MillisecondsSince(start);
     SDL_Renderer* renderer = MakeRenderer(_window);
     if (!renderer) {
         Log::Error("window: no renderer at all: {}", SDL_GetError());
@@ -53,6 +92,9 @@ bool SdlWindowBackend::Open(const BackendOptions& options) {
     SDL_GetRendererInfo(renderer, &info);
     Log::Info("window: {} x {} with the {} renderer", options.width, options.height,
               info.name ? info.name : "unknown");
+    // Where start-up time goes: the video driver and the renderer's driver are not ours.
+    Log::Debug("window: video up after {:.1f} ms, window {:.1f} ms, renderer {:.1f} ms", videoMs,
+               windowMs, MillisecondsSince(start));
     Attach(std::make_unique<SdlRenderDevice>(renderer));
     return true;
 }

@@ -1,6 +1,14 @@
 #include "game/system/StrengthFactory.h"
 
 #include "engine/platform/Log.h"
+#include "game/role/Skill/ArmorChain.h"
+#include "game/role/Skill/BlastChain.h"
+#include "game/role/Skill/BreakArmorChain.h"
+#include "game/role/Skill/CatapultChain.h"
+#include "game/role/Skill/ExecutionChain.h"
+#include "game/role/Skill/ExtraBulletChain.h"
+#include "game/role/Skill/ExtraDamageChain.h"
+#include "game/role/Skill/ExtraTargetChain.h"
 #include "game/role/Skill/IBuff.h"
 #include "game/role/Skill/IChain.h"
 #include "game/role/Skill/IProp.h"
@@ -9,53 +17,54 @@
 #include "game/role/Skill/PropGold.h"
 #include "game/role/Skill/PropHp.h"
 #include "game/role/Skill/SkillBuff.h"
+#include "game/role/Skill/SkillMissile.h"
+#include "game/role/Skill/SkillNormalAttack.h"
+#include "game/role/Skill/SkillWhirlwind.h"
 
 namespace Tezmo {
 
 namespace {
-
-// The ids the table gives a class that the game does not have yet (the skills and chains
-// that act on the board's actors).
-bool is_known_skill(int id) {
-    return id == 7 || id == 14 || id == 15;
-}
-
-bool is_known_chain(int id) {
-    switch (id) {
-        case 9:
-        case 10:
-        case 11:
-        case 12:
-        case 13:
-        case 16:
-        case 18:
-        case 19:
-            return true;
-        default:
-            return false;
-    }
-}
 
 void log_unknown(const char* kind, int id) {
     engine::Log::Warning("StrengthFactory: {} {} is unknown", kind, id);
 }
 
 std::shared_ptr<ISkill> make_skill(int id) {
-    if (!is_known_skill(id)) {
-        log_unknown("skill", id);
-        return nullptr;
+    switch (id) {
+        case 7:
+            return std::make_shared<SkillNormalAttack>();
+        case 14:
+            return std::make_shared<SkillWhirlwind>();
+        case 15:
+            return std::make_shared<SkillMissile>();
+        default:
+            log_unknown("skill", id);
+            return nullptr;
     }
-    engine::Log::Warning("StrengthFactory: skill {} has no class", id);
-    return nullptr;
 }
 
 std::shared_ptr<IChain> make_chain(int id) {
-    if (!is_known_chain(id)) {
-        log_unknown("chain", id);
-        return nullptr;
+    switch (id) {
+        case 9:
+            return std::make_shared<ExtraDamageChain>();
+        case 10:
+            return std::make_shared<ExtraTargetChain>();
+        case 11:
+            return std::make_shared<ExtraBulletChain>();
+        case 12:
+            return std::make_shared<CatapultChain>();
+        case 13:
+            return std::make_shared<BlastChain>();
+        case 16:
+            return std::make_shared<BreakArmorChain>();
+        case 18:
+            return std::make_shared<ExecutionChain>();
+        case 19:
+            return std::make_shared<ArmorChain>();
+        default:
+            log_unknown("chain", id);
+            return nullptr;
     }
-    engine::Log::Warning("StrengthFactory: chain {} has no class", id);
-    return nullptr;
 }
 
 }  // namespace

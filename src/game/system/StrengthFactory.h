@@ -14,8 +14,8 @@ class IChain;
 class IProp;
 class ISkill;
 
-// Maps a strength id to the class that implements it. Every operation returns null for an id
-// it does not list; an id it lists whose class is not in the game yet is logged.
+// Maps a strength id to the class that implements it. Every operation returns null (logged)
+// for an id it does not list.
 class StrengthFactory {
 public:
     // 1 PropGold, 2 PropHp, then SetAttr(id, lv).

@@ -116,6 +116,9 @@ TEST_F(HeroTest, StrikeFollowsTheHeroRule) {
     for (const StrikeCase& c : cases) {
         SuperMan* hero = SpawnHero(8, 3, 100, 20);
         hero->Attr()->CritiPer = c.critiPer;
+        // The hero template carries its own combo component; this case fixes the factor.
+        while (auto* combo = hero->GetComponent<IComboFactor>())
+            engine::GameObject::DestroyImmediate(dynamic_cast<engine::Component*>(combo));
         hero->gameObject().AddComponent<FixedCombo>()->value = c.combo;
         strength->totals = {{Attribute::Attack, 0.25f}};
         Monster* monster = SpawnMonster("monster_1001", 1001, 7, 3, 100, 10, 5);

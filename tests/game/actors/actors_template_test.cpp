@@ -23,6 +23,7 @@
 #include "game/role/Weapon/Flamethrower.h"
 #include "game/sub/AnimationListener.h"
 #include "game/sub/DamageWidget.h"
+#include "game/sub/FocusComponents.h"
 #include "game/sub/Locator.h"
 #include "game/sub/TagSub.h"
 #include "manager/PresentationComponents.h"
@@ -47,6 +48,7 @@ protected:
         RegisterPresentationComponents();
         RegisterLanguageComponents();
         RegisterBoardComponents();
+        RegisterFocusComponents();
         RegisterActorComponents();
         MonsterDataManager::DestroyInstance();
         HeroDataManager::DestroyInstance();

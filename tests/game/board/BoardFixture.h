@@ -25,6 +25,7 @@
 #include "game/CheckerBoard.h"
 #include "game/Lattice.h"
 #include "game/Piece.h"
+#include "game/sub/FocusComponents.h"
 #include "game/sub/Locator.h"
 #include "game/system/EffectSystem.h"
 #include "game/system/ElementSystem.h"
@@ -79,6 +80,7 @@ protected:
         RegisterResourceComponents();
         RegisterPresentationComponents();
         RegisterBoardComponents();
+        RegisterFocusComponents();
         engine::Random::Seed(7);
         Timers().OnRelease();
         engine::GameObject::Create("timers")->AddComponent<TimerTicker>();

@@ -172,15 +172,19 @@ INSTANTIATE_TEST_SUITE_P(Ids, StrengthFactoryIds,
                                            FactoryCase{17, "skill buff", Attribute::CritiDamage},
                                            FactoryCase{20, "none", Attribute::Attack}));
 
-TEST_F(StrengthTest, FactoryLogsSkillsAndChainsWithoutAClass) {
+TEST_F(StrengthTest, FactoryKnowsEverySkillAndChainAndLogsOtherIds) {
     UseSkills({NormalAttackRow()});
     const StrengthFactory factory;
     engine::LogCapture logs;
-    EXPECT_EQ(factory.GetSkill(14, 1), nullptr);
-    EXPECT_EQ(factory.GetChain(13, 1), nullptr);
+    for (int id : {7, 14, 15}) {
+        EXPECT_NE(factory.GetSkill(id, 1), nullptr) << id;
+    }
+    for (int id : {9, 10, 11, 12, 13, 16, 18, 19}) {
+        EXPECT_NE(factory.GetChain(id, 1), nullptr) << id;
+    }
+    EXPECT_EQ(factory.GetSkill(13, 1), nullptr);
     EXPECT_EQ(factory.GetChain(3, 1), nullptr);
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "skill 14 has no class"));
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "chain 13 has no class"));
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "skill 13 is unknown"));
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "chain 3 is unknown"));
 }
 

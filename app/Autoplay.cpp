@@ -1,0 +1,100 @@
+#include "Autoplay.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "GameDriver.h"
+
+namespace host {
+
+namespace {
+
+double median(std::vector<int> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    if (values.size() % 2 == 1) return values[middle];
+    return (values[middle - 1] + values[middle]) / 2.0;
+}
+
+}  // namespace
+
+std::string RunLine(const RunRecord& record) {
+    nlohmann::ordered_json line;
+    line["run"] = record.run;
+    line["seed"] = record.seed;
+    line["wave"] = record.wave;
+    line["gold"] = record.gold;
+    line["turns"] = record.turns;
+    line["level"] = record.level;
+    line["strengths"] = nlohmann::ordered_json::array();
+    for (const auto& [id, level] : record.strengths)
+        line["strengths"].push_back({{"id", id}, {"level", level}});
+    line["kills"] = record.kills;
+    line["game_seconds"] = std::round(record.gameSeconds * 100.0) / 100.0;
+    line["end"] = record.end;
+    if (!record.error.empty()) line["error"] = record.error;
+    return line.dump();
+}
+
+std::string SummaryLine(const std::vector<RunRecord>& records, double wallSeconds) {
+    std::vector<int> waves;
+    std::map<std::string, int> ends;
+    std::map<int, int> offered;
+    std::map<int, int> taken;
+    double gameSeconds = 0.0;
+    nlohmann::ordered_json live = nlohmann::ordered_json::array();
+    for (const RunRecord& record : records) {
+        waves.push_back(record.wave);
+        ++ends[record.end];
+        gameSeconds += record.gameSeconds;
+        live.push_back(record.liveObjects);
+        for (int id : record.offered)
+            ++offered[id];
+        for (const auto& [id, level] : record.strengths)
+            ++taken[id];
+    }
+    nlohmann::ordered_json summary;
+    summary["summary"] = true;
+    summary["runs"] = records.size();
+    summary["median_wave"] = median(waves);
+    summary["max_wave"] = waves.empty() ? 0 : *std::max_element(waves.begin(), waves.end());
+    summary["past_wave_30"] =
+        std::count_if(waves.begin(), waves.end(), [](int w) { return w > 30; });
+    summary["ends"] = ends;
+    nlohmann::ordered_json offeredIds = nlohmann::ordered_json::array();
+    for (const auto& [id, count] : offered)
+        offeredIds.push_back(id);
+    nlohmann::ordered_json takenIds = nlohmann::ordered_json::array();
+    for (const auto& [id, count] : taken)
+        takenIds.push_back(id);
+    summary["offered_ids"] = offeredIds;
+    summary["taken_ids"] = takenIds;
+    summary["game_seconds"] = std::round(gameSeconds * 10.0) / 10.0;
+    summary["wall_seconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
+    summary["time_warp"] = wallSeconds > 0.0 ? std::round(gameSeconds / wallSeconds) : 0.0;
+    summary["live_objects"] = live;
+    return summary.dump();
+}
+
+int RunAutoplay(GameDriver& driver, int runs, uint64_t seed, std::ostream& out) {
+    AutoplayBot bot(driver);
+    std::vector<RunRecord> records;
+    const auto started = std::chrono::steady_clock::now();
+    int status = 0;
+    for (int run = 0; run < runs; ++run) {
+        records.push_back(bot.Play(run, seed + static_cast<uint64_t>(run)));
+        out << RunLine(records.back()) << std::endl;
+        if (records.back().end != "error") continue;
+        status = 1;
+        // A run that could not get home leaves nowhere to start the next one from.
+        if (records.back().stranded) break;
+    }
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+    out << SummaryLine(records, wall.count()) << std::endl;
+    return status;
+}
+
+}  // namespace host

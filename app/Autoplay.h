@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+#include "AutoplayBot.h"
+
+namespace host {
+
+class GameDriver;
+
+// Plays `runs` whole runs one after another in the running game (which must be at home) and
+// writes one JSON line per run, then a summary line. Run k is played with seed `seed` + k.
+// Returns 0, or 1 when a run ended in an error.
+int RunAutoplay(GameDriver& driver, int runs, uint64_t seed, std::ostream& out);
+
+// The JSON line of one run.
+std::string RunLine(const RunRecord& record);
+// The summary line of all runs; `wallSeconds` is the real time they took.
+std::string SummaryLine(const std::vector<RunRecord>& records, double wallSeconds);
+
+}  // namespace host

@@ -1,0 +1,174 @@
+#include "AutoplayBot.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "GameDriver.h"
+#include "ViewPaths.h"
+#include "common/MessageType.h"
+#include "config/HeroSkillDataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Random.h"
+#include "game/Player.h"
+#include "game/role/SuperMan.h"
+#include "game/system/GrowupSystem.h"
+#include "game/system/RefereeSystem.h"
+#include "third/EventManager.h"
+
+namespace host {
+
+namespace {
+
+constexpr float kSceneSeconds = 15.0f;
+
+Tezmo::GrowupSystem* hero_growth() {
+    Tezmo::SuperMan* hero = GameDriver::Hero();
+    return hero ? hero->gameObject().GetComponent<Tezmo::GrowupSystem>() : nullptr;
+}
+
+}  // namespace
+
+RunRecord AutoplayBot::Play(int run, uint64_t seed) {
+    RunRecord record;
+    record.run = run;
+    record.seed = seed;
+    engine::Random::Seed(seed);
+    _choices.seed(seed);
+    _offered.clear();
+    if (!start_battle(record)) return record;
+
+    int kills = 0;
+    const Tezmo::MessageEvent countKill([&kills](const Tezmo::MessageData&) { ++kills; });
+    Tezmo::EventManager::Instance().AddListener(Tezmo::MessageType::LOCAL_MONSTER_DEAD, countKill);
+    const double started = _driver.GameSeconds();
+    play_turns(record);
+    Tezmo::EventManager::Instance().RemoveListener(Tezmo::MessageType::LOCAL_MONSTER_DEAD,
+                                                   countKill);
+    record.kills = kills;
+    record.gameSeconds = _driver.GameSeconds() - started;
+    read_result(record);
+    record.stranded = !go_home(record);
+    if (record.stranded && record.end != "error") {
+        record.end = "error";
+        record.error = "could not return home";
+    }
+    return record;
+}
+
+bool AutoplayBot::start_battle(RunRecord& record) {
+    record.liveObjects = engine::World::Instance().LiveObjectCount();
+    if (!_driver.RunUntil([&] { return _driver.FindNode(ViewPaths::Fight) != nullptr; },
+                          kSceneSeconds) ||
+        !_driver.Tap(ViewPaths::Fight) ||
+        !_driver.RunUntil([&] { return GameDriver::Referee() != nullptr; }, kSceneSeconds)) {
+        record.end = "error";
+        record.error = "the battle did not start from the home screen";
+        record.stranded = true;
+        return false;
+    }
+    return true;
+}
+
+void AutoplayBot::play_turns(RunRecord& record) {
+    float idle = 0.0f;
+    while (true) {
+        Tezmo::RefereeSystem* referee = GameDriver::Referee();
+        if (!referee) {
+            record.end = "error";
+            record.error = "the battle ended without a result";
+            return;
+        }
+        if (referee->IsRunOver()) {
+            record.end = "dead";
+            return;
+        }
+        if (answer_dialog()) {
+            idle = 0.0f;
+            continue;
+        }
+        if (take_turn()) {
+            idle = 0.0f;
+            if (++record.turns >= kTurnLimit) {
+                record.end = "turn_limit";
+                return;
+            }
+            continue;
+        }
+        _driver.Frame();
+        idle += GameDriver::kDelta;
+        if (idle > kStallSeconds) {
+            record.end = "error";
+            record.error = "no turn for " + std::to_string(static_cast<int>(kStallSeconds)) + " s";
+            return;
+        }
+    }
+}
+
+bool AutoplayBot::answer_dialog() {
+    if (_driver.IsViewShown("GrowupUI")) {
+        if (Tezmo::GrowupSystem* growth = hero_growth()) {
+            for (int id : growth->GetOfferIDs())
+                _offered.push_back(id);
+        }
+        std::vector<const char*> cards;
+        for (const char* card : ViewPaths::GrowupCards) {
+            if (_driver.FindNode(card)) cards.push_back(card);
+        }
+        if (cards.empty()) return false;
+        std::uniform_int_distribution<size_t> pick(0, cards.size() - 1);
+        _driver.Tap(cards[pick(_choices)]);
+        return true;
+    }
+    for (const char* close :
+         {ViewPaths::TutorialClose, ViewPaths::SkipClose, ViewPaths::ReliveClose}) {
+        if (_driver.FindNode(close)) return _driver.Tap(close);
+    }
+    return false;
+}
+
+bool AutoplayBot::take_turn() {
+    Tezmo::RefereeSystem* referee = GameDriver::Referee();
+    Tezmo::Player* player = referee ? referee->GetPlayer() : nullptr;
+    if (!player || !player->IsReady() || player->IsPlaying() || referee->Round() != 1) return false;
+    const ChainPlanner::Plan plan = _planner.Best(ReadBoardSnapshot());
+    if (plan.cells.empty()) return false;
+    if (!_driver.Drag(plan.cells)) return false;
+    // The walk starts on release; wait until it has.
+    _driver.RunUntil([&] { return !player->IsReady() || player->IsPlaying(); }, 1.0f);
+    return player->IsPlaying() || !player->IsReady();
+}
+
+void AutoplayBot::read_result(RunRecord& record) const {
+    record.wave = Tezmo::RefereeSystem::Wave;
+    record.gold = Tezmo::RefereeSystem::Gold;
+    record.offered = _offered;
+    const Tezmo::GrowupSystem* growth = hero_growth();
+    if (!growth) return;
+    record.level = growth->Level();
+    for (const auto& strength :
+         Framework::Scripts::Table::Data::HeroSkillDataManager::Instance().GetAllItem()) {
+        const int level = growth->GetStrengLv(strength.Id);
+        if (level > 0) record.strengths.emplace_back(strength.Id, level);
+    }
+}
+
+bool AutoplayBot::go_home(RunRecord& record) {
+    if (record.end != "dead") {
+        // Leave the battle the way a player does: the home button, then leave.
+        if (!_driver.Tap(ViewPaths::BattleHome)) return false;
+        if (!_driver.RunUntil([&] { return _driver.FindNode(ViewPaths::LeaveBattle) != nullptr; },
+                              3.0f))
+            return false;
+        _driver.Tap(ViewPaths::LeaveBattle);
+    }
+    if (!_driver.RunUntil([&] { return _driver.FindNode(ViewPaths::ResultConfirm) != nullptr; },
+                          kSceneSeconds))
+        return false;
+    _driver.Tap(ViewPaths::ResultConfirm);
+    return _driver.RunUntil([&] { return _driver.FindNode(ViewPaths::Fight) != nullptr; },
+                            kSceneSeconds);
+}
+
+}  // namespace host

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ChainPlanner.h"
+
+namespace host {
+
+class GameDriver;
+
+// What one run came to.
+struct RunRecord {
+    int run = 0;
+    uint64_t seed = 0;
+    int wave = 0;
+    int gold = 0;
+    int turns = 0;
+    int level = 0;
+    std::vector<std::pair<int, int>> strengths;  // (id, level) of every strength taken
+    std::vector<int> offered;                    // every id a level-up offered
+    int kills = 0;
+    double gameSeconds = 0.0;
+    std::string end;  // "dead", "turn_limit" or "error"
+    std::string error;
+    size_t liveObjects = 0;  // scene objects alive at home before the run
+    bool stranded = false;   // the bot could not get back home: no further run can start
+};
+
+// Plays one run from the home screen and back, as a player would: presses the fight button,
+// reads the board and drags the best chain it finds each turn, picks a level-up card at random,
+// declines every advertisement, and confirms the result.
+class AutoplayBot {
+public:
+    static constexpr int kTurnLimit = 400;
+    // Game seconds without a turn after which the run counts as stuck.
+    static constexpr float kStallSeconds = 120.0f;
+
+    explicit AutoplayBot(GameDriver& driver) : _driver(driver) {}
+
+    RunRecord Play(int run, uint64_t seed);
+
+private:
+    bool start_battle(RunRecord& record);
+    void play_turns(RunRecord& record);
+    // Answers a dialog on screen; whether there was one.
+    bool answer_dialog();
+    bool take_turn();
+    void read_result(RunRecord& record) const;
+    bool go_home(RunRecord& record);
+
+    GameDriver& _driver;
+    ChainPlanner _planner;
+    std::mt19937_64 _choices;
+    std::vector<int> _offered;
+};
+
+}  // namespace host

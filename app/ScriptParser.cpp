@@ -1,0 +1,182 @@
+#include "ScriptParser.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string_view>
+
+#include "CellContent.h"
+
+namespace host {
+
+namespace {
+
+std::vector<std::string> split_words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+std::optional<int> parse_int(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<float> parse_seconds(const std::string& text) {
+    try {
+        size_t used = 0;
+        const float value = std::stof(text, &used);
+        if (used != text.size() || !std::isfinite(value) || value < 0.0f) return std::nullopt;
+        return value;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Cell> parse_cell(std::string_view text) {
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto row = parse_int(text.substr(0, comma));
+    const auto col = parse_int(text.substr(comma + 1));
+    if (!row || !col) return std::nullopt;
+    return Cell{*row, *col};
+}
+
+// The rest of the line after the first `skip` words, as written.
+std::string rest_after(const std::string& text, int skip) {
+    size_t at = 0;
+    for (int i = 0; i < skip; ++i) {
+        at = text.find_first_not_of(" \t", at);
+        at = text.find_first_of(" \t", at);
+        if (at == std::string::npos) return {};
+    }
+    at = text.find_first_not_of(" \t", at);
+    return at == std::string::npos ? std::string() : text.substr(at);
+}
+
+using Result = std::variant<StepAction, std::string>;
+
+Result parse_until(const std::vector<std::string>& w) {
+    if (w.size() != 4) return std::string("until needs WHAT NAME SECONDS");
+    const auto seconds = parse_seconds(w[3]);
+    if (!seconds) return "not a number of seconds: " + w[3];
+    UntilStep step;
+    step.seconds = *seconds;
+    step.name = w[2];
+    if (w[1] == "scene") {
+        step.what = UntilStep::What::Scene;
+    } else if (w[1] == "view") {
+        step.what = UntilStep::What::View;
+    } else if (w[1] == "phase") {
+        step.what = UntilStep::What::Phase;
+        const auto phase = parse_int(w[2]);
+        if (!phase || *phase < 1 || *phase > 3) return "not a phase (1, 2 or 3): " + w[2];
+        step.phase = *phase;
+    } else {
+        return "until what? (scene, phase or view): " + w[1];
+    }
+    return step;
+}
+
+Result parse_expect(const std::string& text, const std::vector<std::string>& w) {
+    if (w.size() < 3) return std::string("expect needs WHAT and a value");
+    ExpectStep step;
+    if (w[1] == "cell") {
+        if (w.size() != 4) return std::string("expect cell needs R,C and a kind");
+        const auto cell = parse_cell(w[2]);
+        if (!cell) return "not a cell R,C: " + w[2];
+        if (!ParseCellContent(w[3]))
+            return "not a cell kind (brick, hero, monster, empty): " + w[3];
+        step.what = ExpectStep::What::Cell;
+        step.cell = *cell;
+        step.text = w[3];
+        return step;
+    }
+    if (w[1] == "label") {
+        step.what = ExpectStep::What::Label;
+        step.text = w[2];
+        step.label = rest_after(text, 3);
+        return step;
+    }
+    static const std::pair<const char*, ExpectStep::What> kNumbers[] = {
+        {"hp", ExpectStep::What::Hp},
+        {"wave", ExpectStep::What::Wave},
+        {"gold", ExpectStep::What::Gold},
+        {"coins", ExpectStep::What::Coins},
+    };
+    for (const auto& [name, what] : kNumbers) {
+        if (w[1] != name) continue;
+        const auto number = w.size() == 3 ? parse_int(w[2]) : std::nullopt;
+        if (!number) return "expect " + w[1] + " needs one whole number";
+        step.what = what;
+        step.number = *number;
+        return step;
+    }
+    return "expect what? (hp, wave, gold, coins, cell, label): " + w[1];
+}
+
+Result parse_line(const std::string& text) {
+    const std::vector<std::string> w = split_words(text);
+    const std::string& verb = w[0];
+    if (verb == "wait") {
+        const auto seconds = w.size() == 2 ? parse_seconds(w[1]) : std::nullopt;
+        if (!seconds) return std::string("wait needs SECONDS");
+        return WaitStep{*seconds};
+    }
+    if (verb == "until") return parse_until(w);
+    if (verb == "drag" || verb == "press") {
+        if (w.size() < 2) return verb + " needs R,C";
+        DragStep drag;
+        for (size_t i = 1; i < w.size(); ++i) {
+            const auto cell = parse_cell(w[i]);
+            if (!cell) return "not a cell R,C: " + w[i];
+            drag.cells.push_back(*cell);
+        }
+        if (verb == "drag") return drag;
+        if (drag.cells.size() != 1) return std::string("press takes one cell");
+        return PressStep{drag.cells.front()};
+    }
+    if (verb == "release") {
+        if (w.size() != 1) return std::string("release takes nothing");
+        return ReleaseStep{};
+    }
+    if (verb == "tap") {
+        if (w.size() != 2) return std::string("tap needs one NODE");
+        return TapStep{w[1]};
+    }
+    if (verb == "screenshot") {
+        if (w.size() != 2) return std::string("screenshot needs FILE.png");
+        return ScreenshotStep{w[1]};
+    }
+    if (verb == "expect") return parse_expect(text, w);
+    return "unknown step: " + verb;
+}
+
+}  // namespace
+
+ParsedScript ParseScript(std::istream& in) {
+    ParsedScript script;
+    int number = 0;
+    for (std::string text; std::getline(in, text);) {
+        ++number;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        const size_t first = text.find_first_not_of(" \t");
+        if (first == std::string::npos || text[first] == '#') continue;
+        text = text.substr(first);
+        Result result = parse_line(text);
+        if (auto* error = std::get_if<std::string>(&result)) {
+            script.error = std::to_string(number) + ": " + *error;
+            script.steps.clear();
+            return script;
+        }
+        script.steps.push_back({number, text, std::get<StepAction>(std::move(result))});
+    }
+    return script;
+}
+
+}  // namespace host

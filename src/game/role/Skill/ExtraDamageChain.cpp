@@ -1,0 +1,7 @@
+#include "game/role/Skill/ExtraDamageChain.h"
+
+namespace Tezmo {
+
+void ExtraDamageChain::EndChain(ChainParam& /*param*/) {}
+
+}  // namespace Tezmo

@@ -1,0 +1,72 @@
+#include "game/sub/FocusWidget.h"
+
+#include <utility>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tween.h"
+
+namespace Tezmo {
+
+void FocusWidget::Awake() {
+    capture_materials();
+}
+
+void FocusWidget::capture_materials() {
+    _materials.clear();
+    for (const auto& render : _renders) {
+        engine::Renderer* renderer = render.Get();
+        _materials.push_back(renderer ? renderer->sharedMaterial() : nullptr);
+    }
+    _status = FocusStatus::Normal;
+}
+
+void FocusWidget::SetRenders(std::vector<engine::Renderer*> renders) {
+    _renders.assign(renders.begin(), renders.end());
+    capture_materials();
+}
+
+void FocusWidget::SetFocusMaterial(std::shared_ptr<engine::Material> material) {
+    _focusMaterial = std::move(material);
+}
+
+void FocusWidget::SetInvisibilityMaterial(std::shared_ptr<engine::Material> material) {
+    _invisibilityMaterial = std::move(material);
+}
+
+void FocusWidget::Focus() {
+    set_materials(_focusMaterial);
+    if (!_renders.empty()) pulse();
+    _status = FocusStatus::HighLight;
+}
+
+void FocusWidget::Invisibility() {
+    set_materials(_invisibilityMaterial);
+    _status = FocusStatus::Invisibility;
+}
+
+void FocusWidget::Restore() {
+    for (size_t i = 0; i < _renders.size() && i < _materials.size(); ++i) {
+        if (engine::Renderer* renderer = _renders[i].Get()) {
+            renderer->SetSharedMaterial(_materials[i]);
+        }
+    }
+    _status = FocusStatus::Normal;
+}
+
+void FocusWidget::set_materials(const std::shared_ptr<engine::Material>& material) {
+    for (const auto& render : _renders) {
+        if (engine::Renderer* renderer = render.Get()) renderer->SetSharedMaterial(material);
+    }
+}
+
+void FocusWidget::pulse() {
+    engine::Transform& node = transform();
+    engine::Tween::ScaleTo(node, engine::Vector3{kPulseScale, kPulseScale, kPulseScale},
+                           kPulseSeconds)
+        .OnComplete(
+            [&node] { engine::Tween::ScaleTo(node, engine::Vector3::one(), kPulseSeconds); });
+}
+
+}  // namespace Tezmo

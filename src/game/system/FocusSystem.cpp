@@ -1,0 +1,173 @@
+#include "game/system/FocusSystem.h"
+
+#include <algorithm>
+#include <any>
+
+#include "common/MessageType.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "game/CheckerBoard.h"
+#include "game/Lattice.h"
+#include "game/role/IAttr.h"
+#include "game/role/Man.h"
+#include "game/sub/ColorTag.h"
+#include "game/sub/FocusWidget.h"
+#include "game/sub/OccupyTag.h"
+#include "third/EventManager.h"
+
+namespace Tezmo {
+
+namespace {
+
+MessageEvent main_color_listener(FocusSystem* system) {
+    return MessageEvent::Bind(system, &FocusSystem::on_listener_msg);
+}
+
+MessageEvent coordinate_listener(FocusSystem* system) {
+    return MessageEvent::Bind(system, &FocusSystem::listener_coordinate_msg);
+}
+
+FocusWidget* widget_on(const Lattice& cell) {
+    engine::GameObject* top = cell.Peek();
+    return top ? top->GetComponent<FocusWidget>() : nullptr;
+}
+
+bool is_hero(const engine::GameObject& top) {
+    const auto* man = top.GetComponent<Man>();
+    const IAttr* attr = man ? man->Attr() : nullptr;
+    return attr && attr->RoleType == RoleType::Hero;
+}
+
+}  // namespace
+
+void FocusSystem::Awake() {
+    _checkerBoard = GetComponent<CheckerBoard>();
+    if (_listening) return;
+    EventManager& bus = EventManager::Instance();
+    bus.AddListener(MessageType::LOCAL_FOCUS_MAINCOLOR, main_color_listener(this));
+    bus.AddListener(MessageType::LOCAL_FOCUS_COORDINATE, coordinate_listener(this));
+    _listening = true;
+}
+
+void FocusSystem::OnDestroy() {
+    if (!_listening) return;
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListener(MessageType::LOCAL_FOCUS_MAINCOLOR, main_color_listener(this));
+    bus.RemoveListener(MessageType::LOCAL_FOCUS_COORDINATE, coordinate_listener(this));
+    _listening = false;
+}
+
+void FocusSystem::on_listener_msg(const MessageData& data) {
+    const bool* on = data.empty() ? nullptr : std::any_cast<bool>(&data[0]);
+    if (!on) {
+        engine::Log::Error("FocusSystem: LOCAL_FOCUS_MAINCOLOR carries no bool");
+        return;
+    }
+    if (!*on) {
+        _mainColor = ColorType::None;
+        recover();
+        return;
+    }
+    Lattice* const* cell = data.size() > 1 ? std::any_cast<Lattice*>(&data[1]) : nullptr;
+    if (!cell || !*cell) {
+        engine::Log::Error("FocusSystem: LOCAL_FOCUS_MAINCOLOR (true) carries no Lattice");
+        return;
+    }
+    engine::GameObject* top = (*cell)->Peek();
+    if (const auto* tag = top ? top->GetComponent<ColorTag>() : nullptr) {
+        _mainColor = tag->GetColorType();
+    }
+}
+
+void FocusSystem::listener_coordinate_msg(const MessageData& data) {
+    const Coordinate* coordinate = data.empty() ? nullptr : std::any_cast<Coordinate>(&data[0]);
+    if (!coordinate) {
+        engine::Log::Error("FocusSystem: LOCAL_FOCUS_COORDINATE carries no Coordinate");
+        return;
+    }
+    Focus(*coordinate);
+}
+
+void FocusSystem::recover() {
+    const CheckerBoard* board = _checkerBoard.Get();
+    if (!board) return;
+    for (int r = 0; r < board->Row(); ++r) {
+        for (int c = 0; c < board->Col(); ++c) {
+            const Lattice* cell = board->GetLattice(r, c);
+            if (FocusWidget* widget = cell ? widget_on(*cell) : nullptr) widget->Restore();
+        }
+    }
+}
+
+void FocusSystem::Focus(Coordinate coordinate) {
+    _path.clear();
+    const CheckerBoard* board = _checkerBoard.Get();
+    Lattice* center = board ? board->GetLattice(coordinate.X, coordinate.Y) : nullptr;
+    if (!center) {
+        // Dimming the whole board for an end that is not on it would hide every choice.
+        engine::Log::Warning("FocusSystem: chain end ({}, {}) is not on the board", coordinate.X,
+                             coordinate.Y);
+        return;
+    }
+    find_link_path(center, _path);
+    for (int r = 0; r < board->Row(); ++r) {
+        for (int c = 0; c < board->Col(); ++c) {
+            const Lattice* cell = board->GetLattice(r, c);
+            FocusWidget* widget = cell ? widget_on(*cell) : nullptr;
+            if (!widget || widget->Status() == FocusStatus::HighLight) continue;
+            if (contains(_path, cell)) {
+                widget->Restore();
+            } else {
+                widget->Invisibility();
+            }
+        }
+    }
+}
+
+FocusSystem::Path& FocusSystem::find_link_path(Lattice* center, Path& path) {
+    if (!center) return path;
+    const std::vector<Lattice*> near = near_valid(*center, path);
+    path.insert(path.end(), near.begin(), near.end());
+    for (Lattice* cell : near)
+        find_link_path(cell, path);
+    return path;
+}
+
+std::vector<Lattice*> FocusSystem::get_near_vaild(Lattice* center) const {
+    if (!center) return {};
+    return near_valid(*center, _path);
+}
+
+// The cells already found are skipped by looking in the list being built, so the search ends
+// whichever list it fills.
+std::vector<Lattice*> FocusSystem::near_valid(const Lattice& center, const Path& path) const {
+    std::vector<Lattice*> near;
+    const CheckerBoard* board = _checkerBoard.Get();
+    if (!board) return near;
+    for (int dr = -1; dr <= 1; ++dr) {
+        for (int dc = -1; dc <= 1; ++dc) {
+            Lattice* cell = board->GetLattice(center.Row() + dr, center.Col() + dc);
+            if (!cell || cell == &center || contains(path, cell) || blocks(*cell)) continue;
+            near.push_back(cell);
+        }
+    }
+    return near;
+}
+
+bool FocusSystem::blocks(const Lattice& cell) const {
+    const auto* occupy = cell.GetComponent<OccupyTag>();
+    if (occupy && occupy->IsSelected()) return true;
+    const engine::GameObject* top = cell.Peek();
+    if (!top) return false;
+    if (is_hero(*top)) return true;
+    if (_mainColor == ColorType::None) return false;
+    const auto* tag = top->GetComponent<ColorTag>();
+    return tag && tag->GetColorType() != _mainColor;
+}
+
+bool FocusSystem::contains(const Path& path, const Lattice* cell) {
+    return std::any_of(path.begin(), path.end(),
+                       [cell](const engine::Ref<Lattice>& each) { return each.Raw() == cell; });
+}
+
+}  // namespace Tezmo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/PlayerProxy.h"
+#include "engine/core/Object.h"
+#include "engine/mvc/Mediator.h"
+#include "ui/view/BattleResultUI.h"
+
+namespace Tezmo {
+
+// Banks what the result dialog shows: the run's gold into the coins, the wave into the best
+// wave when it is higher.
+class BattleResultMediator : public engine::mvc::Mediator {
+public:
+    BattleResultMediator(std::string mediatorName, BattleResultUI* viewComponent);
+
+    void OnRegister() override;
+    void OnRemove() override;
+
+    void GiveGold(int32_t gold);
+    void RecordWave(int32_t wave);
+
+    BattleResultUI* View() const { return _view.Get(); }
+
+private:
+    engine::Ref<BattleResultUI> _view;
+    std::shared_ptr<PlayerProxy> _proxy;
+};
+
+}  // namespace Tezmo

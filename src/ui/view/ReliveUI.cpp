@@ -1,0 +1,91 @@
+#include "ui/view/ReliveUI.h"
+
+#include <any>
+
+#include "advertise/AdPositionID.h"
+#include "common/MessageType.h"
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+#include "manager/GameFacade.h"
+#include "third/EventManager.h"
+
+namespace Tezmo {
+
+namespace {
+
+bool FlagAt(const MessageData& data, size_t index) {
+    if (index >= data.size()) return false;
+    const bool* flag = std::any_cast<bool>(&data[index]);
+    return flag && *flag;
+}
+
+void SetActive(engine::Component* component, bool active) {
+    if (component) component->gameObject().SetActive(active);
+}
+
+}  // namespace
+
+void ReliveUI::Init() {
+    if (_reliveButton)
+        _reliveListener = _reliveButton->onClick.AddListener([this] { on_relive_ui(); });
+    if (_closeButon) _closeListener = _closeButon->onClick.AddListener([this] { on_close_ui(); });
+}
+
+void ReliveUI::Show(const MessageData& data) {
+    const bool show = FlagAt(data, 0);
+    SetActive(_closeButon.Get(), show);
+    SetActive(_reliveButton.Get(), show);
+    GameFacade::Instance().TzSDKManager().PlayBannerAd(AdPositionID::SPACE_BANNER_RELIVEHERO);
+    BaseUI::Show(data);
+    if (FlagAt(data, 1)) pause_game();
+}
+
+void ReliveUI::Hide() {
+    restore_time();
+    GameFacade::Instance().TzSDKManager().DisposeBannerAd();
+    BaseUI::Hide();
+}
+
+void ReliveUI::Release() {
+    restore_time();
+    remove_handlers();
+    BaseUI::Release();
+}
+
+void ReliveUI::on_relive_ui() {
+    if (!IsOpen()) return;
+    GameFacade::Instance().TzSDKManager().PlayRewardVideoAd(AdPositionID::SPACE_REWARD_RELIVEHERO);
+}
+
+void ReliveUI::on_close_ui() {
+    // A second press while the dialog closes must not give up twice.
+    if (!IsOpen()) return;
+    EventManager::Instance().SendMessage(MessageType::RELIVE_CANCELED);
+    GameFacade::Instance().TzUIManager().HideUI(UIType::ReliveUI);
+}
+
+bool ReliveUI::IsOpen() const {
+    return gameObject().activeSelf() && !IsHiding();
+}
+
+void ReliveUI::pause_game() {
+    if (_pausing) return;
+    _timeScaleFound = engine::Time::timeScale();
+    _pausing = true;
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void ReliveUI::restore_time() {
+    if (!_pausing) return;
+    _pausing = false;
+    engine::Time::SetTimeScale(_timeScaleFound);
+}
+
+void ReliveUI::remove_handlers() {
+    if (_reliveButton) _reliveButton->onClick.RemoveListener(_reliveListener);
+    if (_closeButon) _closeButon->onClick.RemoveListener(_closeListener);
+    _reliveListener = 0;
+    _closeListener = 0;
+}
+
+}  // namespace Tezmo

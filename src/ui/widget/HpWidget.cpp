@@ -1,0 +1,43 @@
+#include "ui/widget/HpWidget.h"
+
+#include "engine/core/GameObject.h"
+#include "ui/widget/HudNumbers.h"
+
+namespace Tezmo {
+
+void HpWidget::Init(int32_t maxHp) {
+    _maxHp = maxHp;
+    if (_hpSlider) _hpSlider->SetValue(1.0f);
+    ResetPrep();
+}
+
+void HpWidget::SetHp(int32_t hp) {
+    if (_hpSlider) _hpSlider->SetValue(HudNumbers::Fraction(hp, _maxHp));
+}
+
+void HpWidget::Prep(int32_t hp, int32_t damage) {
+    set_prep(HudNumbers::Fraction(damage + _maxHp - hp, _maxHp));
+}
+
+void HpWidget::ResetPrep() {
+    set_prep(0.0f);
+}
+
+void HpWidget::SetStauts(bool flag) {
+    ResetPrep();
+    gameObject().SetActive(flag);
+}
+
+float HpWidget::HpValue() const {
+    return _hpSlider ? _hpSlider->value() : 0.0f;
+}
+
+float HpWidget::PrepValue() const {
+    return _prepSlider ? _prepSlider->fillAmount() : 0.0f;
+}
+
+void HpWidget::set_prep(float amount) {
+    if (_prepSlider) _prepSlider->SetFillAmount(HudNumbers::Clamp01(amount));
+}
+
+}  // namespace Tezmo

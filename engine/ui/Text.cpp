@@ -146,9 +146,26 @@ int Text::lineCount() {
     return MeasureAt(effectiveFontSize()).lineCount;
 }
 
+RectF Text::drawnBlock() const {
+    if (_drawnScale <= 0.0f) return {};
+    return BlockRect(_rendered.metrics, _drawnScale);
+}
+
+RectF Text::BlockRect(const TextMetrics& metrics, float scale) const {
+    const RectTransform& rect = rectTransform();
+    const Vector2 block{metrics.width / scale, metrics.height / scale};
+    const Vector2 lo = rect.localMin();
+    const Vector2 box = rect.size();
+    const float columnShare[3] = {0.0f, 0.5f, 1.0f};
+    const float rowShare[3] = {1.0f, 0.5f, 0.0f};  // upper, middle, lower
+    return {lo.x + (box.x - block.x) * columnShare[Column(_alignment)],
+            lo.y + (box.y - block.y) * rowShare[Row(_alignment)], block.x, block.y};
+}
+
 void Text::Draw(UiDrawContext& context) {
+    _drawnScale = 0.0f;
     TextRasterizer* rasterizer = context.text();
-    if (!rasterizer || _text.empty()) return;
+    if (!rasterizer || _text.empty() || context.scale() <= 0.0f) return;
     const Vector2 box = rectTransform().size();
     const bool white = hasVertexModifier();
     Color base = color();
@@ -167,20 +184,16 @@ void Text::Draw(UiDrawContext& context) {
         _rendered = rasterizer->Render(spans, StyleAt(key.pixelSize, key.wrapWidth));
         _renderedKey = std::move(key);
     }
-    if (_rendered.texture) DrawBlock(context, _rendered);
+    if (!_rendered.texture) return;
+    _drawnScale = context.scale();
+    DrawBlock(context, _rendered);
 }
 
 void Text::DrawBlock(UiDrawContext& context, const RenderedText& rendered) const {
-    const RectTransform& rect = rectTransform();
-    const float s = context.scale();
-    const Vector2 block{rendered.metrics.width / s, rendered.metrics.height / s};
-    const Vector2 lo = rect.localMin();
-    const Vector2 box = rect.size();
-    const float columnShare[3] = {0.0f, 0.5f, 1.0f};
-    const float rowShare[3] = {1.0f, 0.5f, 0.0f};  // upper, middle, lower
-    const Vector2 min{lo.x + (box.x - block.x) * columnShare[Column(_alignment)],
-                      lo.y + (box.y - block.y) * rowShare[Row(_alignment)]};
-    const UiMatrix matrix = rect.CanvasMatrix();
+    const RectF area = BlockRect(rendered.metrics, context.scale());
+    const Vector2 min{area.x, area.y};
+    const Vector2 block{area.w, area.h};
+    const UiMatrix matrix = rectTransform().CanvasMatrix();
     const Color own = UiColor::Multiply(color(), stateTint());
     if (!_modifier) {
         const Color tint = UiColor::FadeBy({255, 255, 255, own.a}, context.groupAlpha());

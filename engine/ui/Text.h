@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/RectF.h"
 #include "engine/backend/RenderedText.h"
 #include "engine/backend/TextMetrics.h"
 #include "engine/backend/TextSpan.h"
@@ -75,6 +76,12 @@ public:
     float preferredHeight();
     float preferredWidth();
     int lineCount();
+    // The text block as last drawn, in the rectangle's local units (the space of localMin and
+    // size, before the node's transform; x, y is the lower-left corner, y grows upwards), and its
+    // line count: what a viewer actually sees, after rounding to the pixel size of the canvas.
+    // Empty before the first draw and after a draw with nothing to show.
+    RectF drawnBlock() const;
+    int drawnLineCount() const { return _drawnScale > 0.0f ? _rendered.metrics.lineCount : 0; }
 
     void SetVertexModifier(VertexModifier modifier) { _modifier = std::move(modifier); }
     void ClearVertexModifier() { _modifier = nullptr; }
@@ -110,6 +117,8 @@ private:
     TextStyle StyleAt(int pixelSize, int wrapWidth) const;
     std::vector<TextSpan> RasterSpans(bool white) const;
     void DrawBlock(UiDrawContext& context, const RenderedText& rendered) const;
+    // Where a block of `metrics` pixels at `scale` sits in the rectangle, by the alignment.
+    RectF BlockRect(const TextMetrics& metrics, float scale) const;
 
     std::string _text;
     std::string _font;
@@ -125,6 +134,7 @@ private:
 
     std::optional<RenderKey> _renderedKey;
     RenderedText _rendered;
+    float _drawnScale = 0.0f;  // the canvas scale of the last draw; 0 when nothing was drawn
     std::optional<FitKey> _fitKey;
     int _fitSize = 0;
 };

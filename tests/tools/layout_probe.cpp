@@ -22,6 +22,8 @@
 namespace {
 
 bool Print(host::GameDriver& driver, const std::string& name, const char* path) {
+    // Views open with a short animation; measure where the element comes to rest.
+    driver.Wait(1.0f);
     const auto point = driver.NodePoint(path);
     if (!point) {
         std::cerr << "layout_probe: " << path << " is not on screen\n";

@@ -44,9 +44,12 @@ GameApp::~GameApp() {
 }
 
 void GameApp::Frame(float delta) {
+    // The sound card is opened once the first frame is on screen: probing it must not delay
+    // that frame, and a run of a single frame never needs it.
+    if (_framesRun > 0 && !_audio) _audio.emplace(_backend->HasAudioDevice());
     _frameDelta = delta;
     _engine->Frame(delta);
-    if (!_audio) _audio.emplace(_backend->HasAudioDevice());
+    ++_framesRun;
 }
 
 void GameApp::CaptureNextFrame(std::filesystem::path file) {

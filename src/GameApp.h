@@ -52,12 +52,13 @@ private:
     explicit GameApp(std::unique_ptr<engine::Backend> backend);
 
     std::unique_ptr<engine::Backend> _backend;
-    // Opened after the first frame is shown: probing the sound card must not delay it.
+    // Opened before the second frame: probing the sound card must not delay the first.
     std::optional<engine::AudioDevice> _audio;
     engine::WorldRenderer _world;
     engine::CanvasRenderer _canvas;
     AdStageView _ads;
     float _frameDelta = 0.0f;
+    long _framesRun = 0;
     std::unique_ptr<engine::Engine> _engine;
     std::filesystem::path _capture;
     bool _captureSucceeded = false;

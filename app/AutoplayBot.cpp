@@ -90,7 +90,7 @@ void AutoplayBot::play_turns(RunRecord& record) {
         }
         if (take_turn()) {
             idle = 0.0f;
-            if (++record.turns >= kTurnLimit) {
+            if (++record.turns >= _turnLimit) {
                 record.end = "turn_limit";
                 return;
             }

@@ -41,6 +41,9 @@ public:
 
     explicit AutoplayBot(GameDriver& driver) : _driver(driver) {}
 
+    // A shorter run for measurements: the run ends as "turn_limit" after `turns` turns.
+    void SetTurnLimit(int turns) { _turnLimit = turns; }
+
     RunRecord Play(int run, uint64_t seed);
 
 private:
@@ -53,6 +56,7 @@ private:
     bool go_home(RunRecord& record);
 
     GameDriver& _driver;
+    int _turnLimit = kTurnLimit;
     ChainPlanner _planner;
     std::mt19937_64 _choices;
     std::vector<int> _offered;

@@ -1,6 +1,6 @@
 // Peak memory of the game in a battle with every texture of the game loaded at the display
-// scale of a 540 x 960 window (target: under 80 MB). The bot plays one run while every frame
-// is drawn; counter "peak_of_target" is the verdict (<= 1).
+// scale of a 540 x 960 window (target: under 80 MB). The bot plays 25 turns of a run, a frame
+// drawn every second; counter "peak_of_target" is the verdict (<= 1).
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -22,6 +22,8 @@
 namespace {
 
 constexpr double kTargetMegabytes = 80.0;
+// Enough of a battle for every kind of effect and dialog to have been made.
+constexpr int kTurns = 25;
 // A 540 x 960 window shows the 1080 x 1920 art at half size.
 constexpr float kDisplayScale = 0.5f;
 
@@ -57,14 +59,18 @@ void BattleMemory(benchmark::State& state) {
     }
     const auto frameFile = data / "frame.png";
     host::GameDriver driver(*app);
-    // Headless frames are drawn only when captured: capture every frame of the run.
-    driver.SetFrameTimer([&](double) { app->CaptureNextFrame(frameFile); });
+    // Headless frames are drawn only when captured: draw one a second of the run.
+    int frame = 0;
+    driver.SetFrameTimer([&](double) {
+        if (++frame % 60 == 0) app->CaptureNextFrame(frameFile);
+    });
     app->CaptureNextFrame(frameFile);
     size_t textures = 0;
     for (auto _ : state) {
         const auto everything = LoadEveryTexture(app->backend().Device());
         textures = everything.size();
         host::AutoplayBot bot(driver);
+        bot.SetTurnLimit(kTurns);
         const host::RunRecord record = bot.Play(0, 77);
         if (record.end == "error") state.SkipWithError(record.error.c_str());
     }

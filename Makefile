@@ -4,7 +4,7 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-asan fuzz bench format clean
+.PHONY: all deps build run test test-asan soak fuzz bench format clean
 
 all: build
 
@@ -29,6 +29,14 @@ test-asan: deps
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# The bot plays SOAK_RUNS whole runs in one process under the sanitizers (see tests/e2e/autoplay_soak.sh).
+SOAK_RUNS ?= 200
+soak: deps
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTEZMO_SANITIZE=ON -DTEZMO_BENCH=OFF >/dev/null
+	@cmake --build build-asan -j $(JOBS) --target tezmo
+	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  TEZMO_SOAK_RUNS=$(SOAK_RUNS) bash tests/e2e/autoplay_soak.sh build-asan/tezmo
 
 # libFuzzer targets, each for FUZZ_SECONDS seconds.
 fuzz: deps

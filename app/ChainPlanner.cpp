@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace host {
 
@@ -10,18 +9,30 @@ namespace {
 
 using CellList = std::vector<std::pair<int, int>>;
 
-bool contains(const CellList& cells, int row, int col) {
-    return std::find(cells.begin(), cells.end(), std::pair{row, col}) != cells.end();
+// Hit points left per monster the chain touches, in the order it touches them. A chain holds
+// at most a handful of monsters, so a flat list beats a tree here.
+using HpLeft = std::vector<std::pair<int, int>>;
+
+int* find_hp(HpLeft& hpLeft, int monster) {
+    for (auto& [id, hp] : hpLeft) {
+        if (id == monster) return &hp;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 struct ChainPlanner::Search {
+    Search(const ChainPlanner& planner, const BoardSnapshot& board)
+        : planner(planner), board(board), inChain(board.cells.size(), 0) {}
+
     const ChainPlanner& planner;
     const BoardSnapshot& board;
     CellList chain;
     Plan best;
     int visits = 0;
+    std::vector<char> inChain;  // by cell, row-major
+    HpLeft hpLeft;              // reused by every score of the search
 
     void Grow(int row, int col, int colour) {
         for (int dr = -1; dr <= 1; ++dr) {
@@ -33,38 +44,48 @@ struct ChainPlanner::Search {
     }
 
     void Visit(int row, int col, int colour) {
-        if (!board.Inside(row, col) || contains(chain, row, col)) return;
+        if (!board.Inside(row, col) || inChain[row * board.cols + col]) return;
         const BoardSnapshot::Cell& cell = board.At(row, col);
         if (!cell.exists || !cell.linkable || cell.hero) return;
         if (cell.colour >= 0 && colour >= 0 && cell.colour != colour) return;
         ++visits;
         chain.emplace_back(row, col);
-        const double score = planner.Score(board, chain);
+        inChain[row * board.cols + col] = 1;
+        const double score = planner.score(board, chain, hpLeft);
         if (best.cells.empty() || score > best.score) best = {chain, score};
         if (static_cast<int>(chain.size()) < kMaxLength)
             Grow(row, col, colour >= 0 ? colour : cell.colour);
         chain.pop_back();
+        inChain[row * board.cols + col] = 0;
     }
 };
 
 ChainPlanner::Plan ChainPlanner::Best(const BoardSnapshot& board) const {
-    Search search{*this, board, {}, {}, 0};
+    Search search(*this, board);
     search.Grow(board.heroRow, board.heroCol, -1);
     return search.best;
 }
 
 double ChainPlanner::Score(const BoardSnapshot& board, const CellList& cells) const {
+    HpLeft hpLeft;
+    return score(board, cells, hpLeft);
+}
+
+double ChainPlanner::score(const BoardSnapshot& board, const CellList& cells,
+                           std::vector<std::pair<int, int>>& hpLeft) const {
     const double combo = 1.0 + 0.1 * static_cast<double>(cells.size());
-    std::map<int, int> hpLeft;
+    hpLeft.clear();
     double damage = 0.0;
     for (const auto& [row, col] : cells) {
         const BoardSnapshot::Cell& cell = board.At(row, col);
         if (cell.monster < 0) continue;
-        auto [entry, fresh] = hpLeft.try_emplace(cell.monster, cell.hp);
-        if (entry->second <= 0) continue;
+        int* found = find_hp(hpLeft, cell.monster);
+        if (!found) found = &hpLeft.emplace_back(cell.monster, cell.hp).second;
+        int& left = *found;
+        if (left <= 0) continue;
         const double blow = std::max(1.0, std::ceil(board.heroAtk * combo) - cell.armor);
-        damage += std::min<double>(blow, entry->second);
-        entry->second -= static_cast<int>(blow);
+        damage += std::min<double>(blow, left);
+        left -= static_cast<int>(blow);
     }
     int kills = 0;
     for (const auto& [monster, hp] : hpLeft)
@@ -79,8 +100,8 @@ double ChainPlanner::Score(const BoardSnapshot& board, const CellList& cells) co
             if (!board.Inside(endRow + dr, endCol + dc)) continue;
             const BoardSnapshot::Cell& near = board.At(endRow + dr, endCol + dc);
             if (near.monster < 0) continue;
-            const auto left = hpLeft.find(near.monster);
-            if (left == hpLeft.end() || left->second > 0) ++threats;
+            const int* left = find_hp(hpLeft, near.monster);
+            if (!left || *left > 0) ++threats;
         }
     }
     return 60.0 * kills + 2.0 * damage + 1.5 * static_cast<double>(cells.size()) +

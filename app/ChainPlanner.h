@@ -27,6 +27,9 @@ public:
 
 private:
     struct Search;
+    // Score with a caller's scratch list of hit points left per monster.
+    double score(const BoardSnapshot& board, const std::vector<std::pair<int, int>>& cells,
+                 std::vector<std::pair<int, int>>& hpLeft) const;
 };
 
 }  // namespace host

@@ -28,6 +28,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     ++world._liveObjects;
     if (parent && parent->IsAlive()) {
         object->_parent = parent;
+        object->_activeInHierarchy = parent->_activeInHierarchy;
         parent->_children.push_back(std::move(object));
         return parent->_children.back().get();
     }
@@ -86,17 +87,19 @@ GameObject* GameObject::Find(std::string_view name) {
     return World::Instance().Find(name);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* node = this; node; node = node->_parent) {
-        if (!node->_activeSelf) return false;
-    }
-    return IsAlive();
+void GameObject::RefreshActivity() {
+    const bool active = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+    if (active == _activeInHierarchy) return;  // the subtree below follows this node alone
+    _activeInHierarchy = active;
+    for (const auto& child : _children)
+        child->RefreshActivity();
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active || !IsAlive()) return;
     const bool wasActive = activeInHierarchy();
     _activeSelf = active;
+    RefreshActivity();
     NotifyActivation(wasActive);
 }
 
@@ -214,6 +217,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
                                   div(worldScale.y, parentScale.y),
                                   div(worldScale.z, parentScale.z)});
     }
+    RefreshActivity();
     NotifyActivation(wasActive);
 }
 
@@ -271,6 +275,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     Component* raw = component.get();
     _components.push_back(std::move(component));
+    _typeCache.clear();
     World& world = World::Instance();
     world.Register(raw);
     if (world._buildDepth > 0) {

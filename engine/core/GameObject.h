@@ -4,6 +4,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -37,7 +39,7 @@ public:
     const Transform& transform() const { return _transform; }
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return _activeInHierarchy && IsAlive(); }
     void SetActive(bool active);
 
     // Persistent objects survive scene loads. Only a root object can be persistent;
@@ -94,15 +96,21 @@ private:
     explicit GameObject(std::string name);
 
     void NotifyActivation(bool wasActive);
+    // Recomputes the cached hierarchy activity of this object and its subtree.
+    void RefreshActivity();
     void BeginDestroy();
 
     std::string _name;
     Transform _transform{*this};
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;  // this and every parent are active (kept by RefreshActivity)
     bool _destroyScheduled = false;
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    // GetComponent answers by searched type (null included), dropped whenever a component is
+    // added or removed.
+    mutable std::vector<std::pair<const std::type_info*, const void*>> _typeCache;
     TemplateSource _templateSource;
 };
 
@@ -113,11 +121,20 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const auto& [cached, found] : _typeCache) {
+        if (cached == type) return static_cast<T*>(const_cast<void*>(found));
+    }
+    T* result = nullptr;
     for (const auto& c : _components) {
         if (!c->IsAlive()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+            result = t;
+            break;
+        }
     }
-    return nullptr;
+    _typeCache.emplace_back(type, static_cast<const void*>(result));
+    return result;
 }
 
 template <class T>

@@ -80,16 +80,20 @@ GameObject* World::Find(std::string_view name) const {
 
 void World::Register(Component* component) {
     _components.push_back(component);
+    _updaters.push_back(component);
     ++_componentsVersion;
 }
 
 void World::Unregister(Component* component) {
+    if (component->_gameObject) component->_gameObject->_typeCache.clear();
     auto it = std::find(_components.begin(), _components.end(), component);
     if (it != _components.end()) {
         *it = nullptr;
         _componentsDirty = true;
         ++_componentsVersion;
     }
+    auto updater = std::find(_updaters.begin(), _updaters.end(), component);
+    if (updater != _updaters.end()) *updater = nullptr;
 }
 
 void World::AwakeAndEnable(Component* component) {
@@ -123,12 +127,20 @@ void World::StartPending() {
 
 void World::UpdateAll() {
     // Components made during this pass get their first Update next frame, after Start.
-    const size_t count = _components.size();
+    // Components found to have no Update leave the list for good.
+    const size_t count = _updaters.size();
+    bool holes = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (!c || !c->_updates || !c->_started || !c->isActiveAndEnabled()) continue;
+        Component* c = _updaters[i];
+        if (c && !c->_updates) _updaters[i] = c = nullptr;
+        if (!c) {
+            holes = true;
+            continue;
+        }
+        if (!c->_started || !c->isActiveAndEnabled()) continue;
         Call(c, &Component::Update, "Update");
     }
+    if (holes) std::erase(_updaters, nullptr);
 }
 
 void World::BroadcastPause(bool paused) {
@@ -198,6 +210,7 @@ void World::DestroyAll() {
     _graveyard.clear();
     _componentGraveyard.clear();
     std::erase(_components, nullptr);
+    std::erase(_updaters, nullptr);
     _componentsDirty = false;
 }
 

@@ -77,6 +77,9 @@ private:
     struct TypeIndex {
         uint64_t version = 0;
         std::vector<TypedComponent> components;
+        // Whether each concrete component type seen is a T: most are not, and a rebuild then
+        // skips them without a cast.
+        std::unordered_map<const std::type_info*, bool> matches;
     };
     template <class T>
     const std::vector<TypedComponent>& components_of() const;
@@ -84,6 +87,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> _sceneRoots;
     std::vector<std::unique_ptr<GameObject>> _persistentRoots;
     std::vector<Component*> _components;  // creation order; null where destroyed
+    // The components that may still have an Update, in creation order; null where destroyed.
+    std::vector<Component*> _updaters;
     std::vector<Ref<Component>> _startQueue;
     std::vector<Component*> _pendingAwake;
     std::vector<Object*> _destroyQueue;
@@ -104,7 +109,14 @@ const std::vector<World::TypedComponent>& World::components_of() const {
     index.components.clear();
     for (Component* c : _components) {
         if (!c) continue;
-        if (T* t = dynamic_cast<T*>(c)) index.components.push_back({c, t});
+        auto [known, fresh] = index.matches.try_emplace(&typeid(*c), true);
+        if (!known->second) continue;
+        T* t = dynamic_cast<T*>(c);
+        if (t) {
+            index.components.push_back({c, t});
+        } else {
+            known->second = false;
+        }
     }
     index.version = _componentsVersion;
     return index.components;

@@ -68,9 +68,10 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     h.promise().until = Time::unscaledTime() + seconds;
 }
 
-void WaitUntil::await_suspend(Routine::Handle h) const {
+void WaitUntil::await_suspend(Routine::Handle h) {
     detail::BeginWait(h.promise(), RoutineWait::Condition);
-    h.promise().condition = condition;
+    h.promise().condition = std::move(condition);
+    condition = nullptr;
 }
 
 void WaitForRoutine::await_suspend(Routine::Handle h) const {

@@ -107,11 +107,14 @@ struct WaitForSecondsRealtime {
 };
 
 // co_await WaitUntil(condition): polled once a frame, also while the time scale is 0.
+// When the condition owns something (captures a shared_ptr, a string...), await a named
+// WaitUntil: GCC 12 destroys the temporaries of a co_await expression twice.
 struct WaitUntil {
     explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
+    // Hands the condition over to the routine.
+    void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
 };
 

@@ -266,7 +266,8 @@ engine::Routine RefereeSystem::ShowReliveDialog() {
         add_relive_listeners(wait);
         GameFacade::Instance().TzUIManager().OpenUI(UIType::ReliveUI,
                                                     {std::any(true), std::any(true)});
-        co_await engine::WaitUntil([wait] { return !wait->waiting; });
+        engine::WaitUntil answered([wait] { return !wait->waiting; });
+        co_await answered;
         remove_relive_listeners();
     } else {
         wait->confirmed = false;

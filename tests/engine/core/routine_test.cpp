@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "EngineFixture.h"
 #include "engine/platform/Log.h"
@@ -82,6 +83,23 @@ TEST_F(RoutineTest, GameTimeWaitsFreezeAtScaleZeroWhileFrameAndConditionWaitsGoO
     Time::SetTimeScale(1.0f);
     Frames(31);
     EXPECT_TRUE(seconds);
+}
+
+TEST_F(RoutineTest, AConditionGivesBackWhatItCapturedOnceTheRoutineEnds) {
+    // A condition that owns something (here a shared count) must release it exactly once.
+    auto token = std::make_shared<bool>(false);
+    auto waitOwned = [&token]() -> Routine {
+        std::shared_ptr<bool> owned = token;
+        engine::WaitUntil set([owned] { return *owned; });
+        co_await set;
+        co_await engine::NextFrame();
+    };
+    host->StartRoutine(waitOwned());
+    Frames(2);
+    EXPECT_GT(token.use_count(), 1);
+    *token = true;
+    Frames(3);
+    EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST_F(RoutineTest, AParentResumesRightAfterItsChildEnds) {

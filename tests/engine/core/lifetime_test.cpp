@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EngineFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneManager.h"
@@ -122,6 +124,57 @@ TEST_F(LifetimeTest, SiblingOrderAndReparenting) {
     EXPECT_EQ(b->transform().position(), (engine::Vector3{2, 2, 0})) << "world placement kept";
     a->SetParent(other, false);
     EXPECT_EQ(a->transform().position(), (engine::Vector3{0, 0, 0})) << "local placement kept";
+}
+
+TEST_F(LifetimeTest, ActivityFollowsTheWholeChainOfParentsThroughMovesAndSwitches) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* middle = GameObject::Create("middle", root);
+    GameObject* leaf = GameObject::Create("leaf", middle);
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool middleActive;
+        bool leafActive;
+    };
+    const Step steps[] = {
+        {"all on", [] {}, true, true},
+        {"root off", [&] { root->SetActive(false); }, false, false},
+        {"leaf off under an inactive root", [&] { leaf->SetActive(false); }, false, false},
+        {"root on again, leaf still off", [&] { root->SetActive(true); }, true, false},
+        {"leaf on", [&] { leaf->SetActive(true); }, true, true},
+        {"middle moved under an inactive parent", [&] { middle->SetParent(off); }, false, false},
+        {"that parent switched on", [&] { off->SetActive(true); }, true, true},
+        {"middle moved back to the scene root", [&] { middle->SetParent(nullptr); }, true, true},
+        {"a new child of an inactive object",
+         [&] {
+             off->SetActive(false);
+             leaf = GameObject::Create("late", off);
+             middle->SetParent(off);
+         },
+         false, false},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(middle->activeInHierarchy(), step.middleActive) << step.what;
+        EXPECT_EQ(leaf->activeInHierarchy(), step.leafActive) << step.what;
+    }
+}
+
+TEST_F(LifetimeTest, ComponentLookupsSeeComponentsAddedAndDestroyedLater) {
+    GameObject* go = GameObject::Create("go");
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    Recorder* first = go->AddComponent<Recorder>();
+    EXPECT_EQ(go->GetComponent<Recorder>(), first) << "a remembered miss is forgotten on add";
+    GameObject::DestroyImmediate(first);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr) << "a destroyed component is not found";
+    Recorder* second = go->AddComponent<Recorder>();
+    EXPECT_EQ(go->GetComponent<Recorder>(), second);
+    EXPECT_EQ(World::Instance().FindObjectOfType<Recorder>(), second);
+    go->SetActive(false);
+    EXPECT_EQ(World::Instance().FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(World::Instance().FindObjectOfType<Recorder>(true), second);
 }
 
 TEST_F(LifetimeTest, PersistentObjectsSurviveASceneLoad) {

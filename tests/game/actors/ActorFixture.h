@@ -95,8 +95,15 @@ public:
 class RecordingChain : public IChain, public IEndChain {
 public:
     RecordingChain(int id, int level) { SetAttr(id, level); }
-    void EndChain(ChainParam& param) override { runs.push_back(param); }
+    void EndChain(ChainParam& param) override {
+        runs.push_back(param);
+        // The chain list holds this chain too: keeping it would keep the chain alive for ever,
+        // so only its length is kept.
+        chainCounts.push_back(param.Chains.size());
+        runs.back().Chains.clear();
+    }
     std::vector<ChainParam> runs;
+    std::vector<size_t> chainCounts;
 };
 
 // A chain of a shipped record that has no action of its own (extra damage, break armour).

@@ -44,8 +44,15 @@ inline std::vector<engine::GameObject*> Objects(
 class RecordingStartChain : public IChain, public IStartChain {
 public:
     RecordingStartChain(int id, int level) { SetAttr(id, level); }
-    void StartChain(ChainParam& param) override { runs.push_back(param); }
+    void StartChain(ChainParam& param) override {
+        runs.push_back(param);
+        // The chain list holds this chain too: keeping it would keep the chain alive for ever,
+        // so only its length is kept.
+        chainCounts.push_back(param.Chains.size());
+        runs.back().Chains.clear();
+    }
     std::vector<ChainParam> runs;
+    std::vector<size_t> chainCounts;
 };
 
 // A chain that is both kinds, to see which hooks a skill calls and in what order.

@@ -162,7 +162,7 @@ TEST_F(NormalAttackTest, StartChainsRunAtTheStrikeAndEndChainsWhenTheBulletLands
     EXPECT_EQ(param.Attacker.Get(), &hero->gameObject());
     EXPECT_EQ(param.Target.Get(), Node(near));
     EXPECT_EQ(Objects(param.Targets), (std::vector<engine::GameObject*>{Node(near), Node(other)}));
-    EXPECT_EQ(param.Chains.size(), 2u);
+    EXPECT_EQ(start->chainCounts[0], 2u);
     EXPECT_TRUE(end->runs.empty());
 
     Seconds(0.25f);

@@ -160,7 +160,7 @@ TEST_F(WhirlwindTest, BothChainHooksRunOnceRightAfterTheBlows) {
     EXPECT_EQ(param.Damage, 0);
     EXPECT_FALSE(param.IsCriti);
     EXPECT_EQ(Objects(param.Targets), Objects(skill->Targets()));
-    EXPECT_EQ(param.Chains.size(), 3u);
+    EXPECT_EQ(end->chainCounts[0], 3u);
 }
 
 TEST_F(WhirlwindTest, ATopThatCannotBeHitIsSkipped) {

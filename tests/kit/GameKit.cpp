@@ -9,7 +9,6 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "manager/GameFacade.h"
 #include "third/EventManager.h"
 
 namespace kit {
@@ -47,10 +46,12 @@ GameKit::GameKit(KitOptions options) {
     _app = Tezmo::GameApp::Create(
         {.headless = true, .clearSave = options.clearSave, .startScene = options.startScene});
     if (!_app) throw std::runtime_error("the game did not start");
+    _driver = std::make_unique<host::GameDriver>(*_app);
 }
 
 GameKit::~GameKit() {
     Quit();
+    _driver.reset();
     _app.reset();
     Tezmo::EventManager::Instance().Clear();
     if (_ownsDataDirectory) {
@@ -66,21 +67,15 @@ void GameKit::Quit() {
 }
 
 void GameKit::Frame() {
-    _app->Frame(kDelta);
+    _driver->Frame();
 }
 
 void GameKit::Frames(int count) {
-    for (int i = 0; i < count; ++i)
-        Frame();
+    _driver->Frames(count);
 }
 
 bool GameKit::RunUntil(const std::function<bool()>& condition, float seconds) {
-    const int frames = static_cast<int>(seconds / kDelta + 0.5f);
-    for (int i = 0; i < frames; ++i) {
-        if (condition()) return true;
-        Frame();
-    }
-    return condition();
+    return _driver->RunUntil(condition, seconds);
 }
 
 bool GameKit::RunUntilScene(const std::string& sceneName, float seconds) {
@@ -88,8 +83,7 @@ bool GameKit::RunUntilScene(const std::string& sceneName, float seconds) {
 }
 
 std::string GameKit::CurrentScene() const {
-    const auto& scene = Tezmo::GameFacade::Instance().TzSceneManager().Scene();
-    return scene ? scene->SceneName : std::string();
+    return _driver->SceneName();
 }
 
 }  // namespace kit

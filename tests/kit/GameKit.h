@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameApp.h"
+#include "GameDriver.h"
 
 namespace kit {
 
@@ -21,7 +22,7 @@ struct KitOptions {
 // a seeded random source and a scripted pointer. Tests drive it as a player would.
 class GameKit {
 public:
-    static constexpr float kDelta = 1.0f / 60.0f;
+    static constexpr float kDelta = host::GameDriver::kDelta;
 
     explicit GameKit(KitOptions options = {});
     ~GameKit();
@@ -39,6 +40,8 @@ public:
     std::string CurrentScene() const;
     const std::filesystem::path& dataDirectory() const { return _dataDirectory; }
     Tezmo::GameApp& app() { return *_app; }
+    // Drives the game as a player does (the same driver scripts and the bot use).
+    host::GameDriver& driver() { return *_driver; }
 
     // Quits as the host does when the window closes (the facade is released).
     void Quit();
@@ -48,6 +51,7 @@ private:
     bool _ownsDataDirectory = false;
     bool _quit = false;
     std::unique_ptr<Tezmo::GameApp> _app;
+    std::unique_ptr<host::GameDriver> _driver;
 };
 
 // A fresh, empty temporary directory that is removed with this object.

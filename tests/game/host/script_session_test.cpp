@@ -24,10 +24,9 @@ Outcome RunScript(const std::string& text, const std::string& scene = "game") {
     kit::KitOptions options;
     options.startScene = scene;
     kit::GameKit kit(options);
-    GameDriver driver(kit.app());
     std::ostringstream errors;
     Outcome outcome;
-    outcome.status = ScriptRunner(driver, errors).Run(script.steps);
+    outcome.status = ScriptRunner(kit.driver(), errors).Run(script.steps);
     outcome.errors = errors.str();
     return outcome;
 }

@@ -7,9 +7,6 @@
 #include "engine/platform/Log.h"
 #include "game/Lattice.h"
 #include "game/role/ChainParam.h"
-#include "game/role/ManBody.h"
-#include "game/role/Weapon/Bullet.h"
-#include "game/role/Weapon/BulletFlight.h"
 #include "game/role/Weapon/HeroBullet.h"
 #include "game/system/DamageSystem.h"
 
@@ -63,18 +60,7 @@ void ExtraTargetChain::OnRelease() {
 }
 
 void ExtraTargetChain::shoot(engine::GameObject* target) {
-    engine::GameObject* releaser = _releaser.Get();
-    Bullet* bullet = HeroBullet::Take(m_Chains);
-    if (!bullet) return;
-    bullet->SetAttr(releaser, target, kBulletLevel);
-    bullet->SetBuffs(&m_Buffs);
-    bullet->SetChain(m_Chains);
-    const engine::Ref<Bullet> shot = bullet;
-    BulletFlight::Fly(&bullet->gameObject(),
-                      BulletFlight::AtEffectDepth(ManBody::RShootPosition(releaser)),
-                      BulletFlight::AtEffectDepth(ManBody::BodyPosition(target)), kFlight, [shot] {
-                          if (Bullet* landed = shot.Get()) landed->Attack();
-                      });
+    HeroBullet::Fire(_releaser.Get(), target, kBulletLevel, &m_Buffs, m_Chains, kFlight);
 }
 
 void ExtraTargetChain::start_other_chains(engine::GameObject* target) {

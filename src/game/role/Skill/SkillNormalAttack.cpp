@@ -17,8 +17,6 @@
 #include "game/role/ManBody.h"
 #include "game/role/Skill/IChain.h"
 #include "game/role/Skill/IStartChain.h"
-#include "game/role/Weapon/Bullet.h"
-#include "game/role/Weapon/BulletFlight.h"
 #include "game/role/Weapon/HeroBullet.h"
 #include "game/sub/Locator.h"
 #include "third/EventManager.h"
@@ -145,17 +143,7 @@ std::vector<engine::GameObject*> SkillNormalAttack::find_candidates(const Man& r
 
 void SkillNormalAttack::fire_bullet(engine::GameObject* releaser,
                                     engine::GameObject* target) const {
-    Bullet* bullet = HeroBullet::Take(m_Chains);
-    if (!bullet) return;
-    bullet->SetAttr(releaser, target, 1);
-    bullet->SetBuffs(&m_Buffs);
-    bullet->SetChain(m_Chains);
-    const engine::Ref<Bullet> flying(bullet);
-    BulletFlight::Fly(
-        &bullet->gameObject(), BulletFlight::AtEffectDepth(ManBody::RShootPosition(releaser)),
-        BulletFlight::AtEffectDepth(ManBody::BodyPosition(target)), kFlightSeconds, [flying] {
-            if (Bullet* landed = flying.Get()) landed->Attack();
-        });
+    HeroBullet::Fire(releaser, target, 1, &m_Buffs, m_Chains, kFlightSeconds);
 }
 
 void SkillNormalAttack::run_start_chains() {

@@ -2,9 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "game/role/ManBody.h"
 #include "game/role/Skill/IChain.h"
 #include "game/role/Weapon/BlashBullet.h"
+#include "game/role/Weapon/Bullet.h"
 #include "game/role/Weapon/BulletComponent.h"
+#include "game/role/Weapon/BulletFlight.h"
 #include "game/system/EffectSystem.h"
 
 namespace Tezmo {
@@ -29,6 +32,22 @@ Bullet* HeroBullet::Take(const std::vector<std::shared_ptr<IChain>>& chains) {
             break;
     }
     return BulletComponent::On<Bullet>(effects.GetHeroNormalBullet());
+}
+
+void HeroBullet::Fire(engine::GameObject* releaser, engine::GameObject* target, int level,
+                      const std::vector<std::shared_ptr<IBuff>>* buffs,
+                      const std::vector<std::shared_ptr<IChain>>& chains, float seconds) {
+    Bullet* bullet = Take(chains);
+    if (!bullet) return;
+    bullet->SetAttr(releaser, target, level);
+    bullet->SetBuffs(buffs);
+    bullet->SetChain(chains);
+    const engine::Ref<Bullet> shot = bullet;
+    BulletFlight::Fly(&bullet->gameObject(),
+                      BulletFlight::AtEffectDepth(ManBody::RShootPosition(releaser)),
+                      BulletFlight::AtEffectDepth(ManBody::BodyPosition(target)), seconds, [shot] {
+                          if (Bullet* landed = shot.Get()) landed->Attack();
+                      });
 }
 
 }  // namespace Tezmo

@@ -118,7 +118,10 @@ void StrengthSystem::add_chain(int id, int lv, const std::vector<int>& pre) {
     if (!chain) return;
     const auto old = std::find_if(_chains.rbegin(), _chains.rend(),
                                   [id](const auto& entry) { return entry->GetChainId() == id; });
-    if (old != _chains.rend()) _chains.erase(std::next(old).base());
+    if (old != _chains.rend()) {
+        _replacedChains.push_back(*old);
+        _chains.erase(std::next(old).base());
+    }
     _chains.push_back(chain);
     for (const auto& [skillId, skill] : _skills) {
         if (contains(pre, skillId)) skill->SetChain(chain);
@@ -219,7 +222,10 @@ void StrengthSystem::OnRelease() {
         entry.second->OnRelease();
     for (auto it = _chains.rbegin(); it != _chains.rend(); ++it)
         (*it)->OnRelease();
+    for (const auto& chain : _replacedChains)
+        chain->OnRelease();
     _chains.clear();
+    _replacedChains.clear();
     _buffs.clear();
     _skills.clear();
 }

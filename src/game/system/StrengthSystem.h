@@ -73,6 +73,9 @@ private:
     std::map<int, int> _strengthAttr;
     std::vector<std::shared_ptr<IBuff>> _buffs;
     std::vector<std::shared_ptr<IChain>> _chains;
+    // Chains a higher level replaced. Their bullets may still be flying with them, so they are
+    // released with the battle rather than at once (a fired chain keeps the list that holds it).
+    std::vector<std::shared_ptr<IChain>> _replacedChains;
     SkillMap _skills;
 };
 

@@ -6,8 +6,11 @@
 
 #include "StrengthFixture.h"
 #include "engine/platform/Log.h"
+#include "game/role/ChainParam.h"
 #include "game/role/Skill/IBuff.h"
+#include "game/role/Skill/IChain.h"
 #include "game/role/Skill/IProp.h"
+#include "game/role/Skill/IStartChain.h"
 #include "game/role/Skill/NormalBuff.h"
 #include "game/role/Skill/PropGold.h"
 #include "game/role/Skill/PropHp.h"
@@ -105,6 +108,29 @@ TEST_F(StrengthTest, ReleaseDropsEverything) {
     // A released system no longer grants anything.
     system.SetStrengthLv(3, 1);
     EXPECT_TRUE(system.GetBuffs().empty());
+}
+
+// A start chain keeps the chain list it fired with, and that list holds the chain itself: a
+// chain a higher level replaced must still be released with the battle, or it outlives it.
+TEST_F(StrengthTest, AChainReplacedAfterFiringIsReleasedWithTheBattle) {
+    UseSkills({NormalAttackRow(),
+               Row{.Id = 11, .Type = 4, .InitValue = 1.0f, .MaxNum = 3, .PreID = "7"}});
+    StrengthSystem system;
+    system.Init(nullptr);
+    system.SetStrengthLv(11, 1);
+    std::weak_ptr<IChain> first = system.GetChains().front();
+    ChainParam param;
+    param.Chains = system.GetChains();
+    dynamic_cast<IStartChain&>(*first.lock()).StartChain(param);
+    param.Chains.clear();
+
+    system.SetStrengthLv(11, 1);
+    ASSERT_EQ(system.GetChains().size(), 1u);
+    EXPECT_NE(system.GetChains().front(), first.lock());
+    EXPECT_FALSE(first.expired()) << "bullets fired at the first level may still need it";
+
+    system.OnRelease();
+    EXPECT_TRUE(first.expired());
 }
 
 // What the factory makes of each id.

@@ -55,6 +55,21 @@ public:
 // Hero and monsters on the shipped board, as the battle seats them.
 class ChainTest : public ActorTesting::ActorTest {
 protected:
+    void TearDown() override {
+        // A start chain keeps the chain list it fired with, itself included; the battle's
+        // release breaks that cycle, so the test does too.
+        for (const auto& chain : _fired)
+            chain->OnRelease();
+        _fired.clear();
+        ActorTest::TearDown();
+    }
+
+    // Hands `chains` to an attack, to be released with the test.
+    const Chains& Fired(const Chains& chains) {
+        _fired.insert(_fired.end(), chains.begin(), chains.end());
+        return chains;
+    }
+
     Monster* Grunt(int row, int col, int hp = 100, int armor = 0) {
         return SpawnMonster("monster_1001", 1001, row, col, hp, 10, armor);
     }
@@ -82,6 +97,9 @@ protected:
     }
 
     static int HpOf(const Man* man) { return man->Attr()->Hp; }
+
+private:
+    Chains _fired;
 };
 
 }  // namespace Tezmo::ChainTesting

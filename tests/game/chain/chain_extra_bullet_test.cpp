@@ -14,12 +14,12 @@ using ActorTesting::RecordingChain;
 
 class ExtraBulletChainTest : public ChainTest {
 protected:
-    static ChainParam Firing(SuperMan* hero, engine::GameObject* target, const Chains& chains) {
+    ChainParam Firing(SuperMan* hero, engine::GameObject* target, const Chains& chains) {
         ChainParam param;
         param.Attacker = &hero->gameObject();
         param.Target = target;
         if (target) param.Targets = {target};
-        param.Chains = chains;
+        param.Chains = Fired(chains);
         return param;
     }
 };

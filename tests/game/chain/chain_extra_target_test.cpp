@@ -18,13 +18,13 @@ namespace {
 class ExtraTargetChainTest : public ChainTest {
 protected:
     // What the normal attack hands over when it fires at `target` with these candidates.
-    static ChainParam Firing(SuperMan* hero, engine::GameObject* target, Objects candidates,
-                             const Chains& chains) {
+    ChainParam Firing(SuperMan* hero, engine::GameObject* target, Objects candidates,
+                      const Chains& chains) {
         ChainParam param;
         param.Attacker = &hero->gameObject();
         param.Target = target;
         param.Targets = std::move(candidates);
-        param.Chains = chains;
+        param.Chains = Fired(chains);
         return param;
     }
     static engine::GameObject* Of(Monster* monster) { return &monster->gameObject(); }

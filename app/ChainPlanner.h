@@ -11,6 +11,9 @@ namespace host {
 // neighbouring cells (diagonals too), bricks of one colour, monsters of any kind. A chain
 // scores for the monsters it kills and the damage it deals, a little for its length (the
 // combo), and loses for ending among monsters that will strike back.
+//
+// The search looks at the first kMaxVisits chains in a fixed order (neighbours row by row,
+// column by column) and keeps the first one with the highest Score.
 class ChainPlanner {
 public:
     struct Plan {
@@ -26,10 +29,7 @@ public:
     double Score(const BoardSnapshot& board, const std::vector<std::pair<int, int>>& cells) const;
 
 private:
-    struct Search;
-    // Score with a caller's scratch list of hit points left per monster.
-    double score(const BoardSnapshot& board, const std::vector<std::pair<int, int>>& cells,
-                 std::vector<std::pair<int, int>>& hpLeft) const;
+    class Search;
 };
 
 }  // namespace host

@@ -30,6 +30,20 @@ std::vector<Ref<Component>> FindReceivers(GameObject& node) {
     return found;
 }
 
+// Whether `texture` with every prefix mark replaced by `prefix` reads `resolved`.
+bool ResolvesTo(std::string_view texture, std::string_view prefix, std::string_view resolved) {
+    while (true) {
+        const size_t mark = texture.find(kPrefixMark);
+        const std::string_view plain = texture.substr(0, mark);
+        if (!resolved.starts_with(plain)) return false;
+        resolved.remove_prefix(plain.size());
+        if (mark == std::string_view::npos) return resolved.empty();
+        if (!resolved.starts_with(prefix)) return false;
+        resolved.remove_prefix(prefix.size());
+        texture.remove_prefix(mark + kPrefixMark.size());
+    }
+}
+
 }  // namespace
 
 bool Animator::SetController(std::string_view name) {
@@ -275,7 +289,8 @@ void Animator::ShowPose() {
         _pose.Bind(target);
     }
     const AnimationPose pose = _clip->PoseAt(_time);
-    _texture = Resolve(pose.texture);
+    // Most frames show the texture of the frame before; only a new one is put together.
+    if (!ResolvesTo(pose.texture, _prefix, _texture)) _texture = Resolve(pose.texture);
     _pose.Apply(pose, _texture);
 }
 

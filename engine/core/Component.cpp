@@ -23,6 +23,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    World::Instance().RefreshUpdater(this);
     if (!_awoken || !_gameObject->activeInHierarchy()) return;
     if (enabled && !_enabledNotified) {
         _enabledNotified = true;

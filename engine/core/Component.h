@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -58,6 +59,7 @@ private:
     friend class World;
 
     GameObject* _gameObject = nullptr;
+    uint64_t _sequence = 0;  // registration order in the world; 0 until registered
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

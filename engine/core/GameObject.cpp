@@ -91,6 +91,9 @@ void GameObject::RefreshActivity() {
     const bool active = _activeSelf && (!_parent || _parent->_activeInHierarchy);
     if (active == _activeInHierarchy) return;  // the subtree below follows this node alone
     _activeInHierarchy = active;
+    World& world = World::Instance();
+    for (const auto& c : _components)
+        world.RefreshUpdater(c.get());
     for (const auto& child : _children)
         child->RefreshActivity();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -19,6 +21,8 @@ public:
     void SetLocalPosition(Vector3 p) { _localPosition = p; }
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(Vector3 degrees) {
+        // Poses set the same angles every frame; the rotation of the same bits is the same.
+        if (std::memcmp(&degrees, &_localEuler, sizeof degrees) == 0) return;
         _localEuler = degrees;
         _localRotation = Quaternion::Euler(degrees);
     }

@@ -78,22 +78,52 @@ GameObject* World::Find(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+
+template <class Entries>
+auto find_sequence(Entries& entries, uint64_t sequence) {
+    return std::lower_bound(entries.begin(), entries.end(), sequence,
+                            [](const auto& entry, uint64_t s) { return entry.sequence < s; });
+}
+
+}  // namespace
+
 void World::Register(Component* component) {
-    _components.push_back(component);
-    _updaters.push_back(component);
+    component->_sequence = _nextSequence++;
+    _components.push_back({component->_sequence, component});
     ++_componentsVersion;
+    RefreshUpdater(component);
 }
 
 void World::Unregister(Component* component) {
     if (component->_gameObject) component->_gameObject->_typeCache.clear();
-    auto it = std::find(_components.begin(), _components.end(), component);
-    if (it != _components.end()) {
-        *it = nullptr;
+    auto it = find_sequence(_components, component->_sequence);
+    if (it != _components.end() && it->component == component) {
+        it->component = nullptr;
         _componentsDirty = true;
         ++_componentsVersion;
+        ++_removals;
     }
-    auto updater = std::find(_updaters.begin(), _updaters.end(), component);
-    if (updater != _updaters.end()) *updater = nullptr;
+    RefreshUpdater(component);
+}
+
+bool World::is_registered(uint64_t sequence, const Component* component) const {
+    auto it = find_sequence(_components, sequence);
+    return it != _components.end() && it->sequence == sequence && it->component == component;
+}
+
+void World::RefreshUpdater(Component* component) {
+    if (component->_sequence == 0) return;  // not in the world (yet)
+    const bool wanted = component->_updates && component->isActiveAndEnabled();
+    auto it = find_sequence(_updaters, component->_sequence);
+    const bool listed = it != _updaters.end() && it->component == component;
+    if (wanted == listed) return;
+    if (wanted) {
+        _updaters.insert(it, {component->_sequence, component});
+    } else {
+        _updaters.erase(it);
+    }
+    ++_updaterEdits;
 }
 
 void World::AwakeAndEnable(Component* component) {
@@ -127,26 +157,39 @@ void World::StartPending() {
 
 void World::UpdateAll() {
     // Components made during this pass get their first Update next frame, after Start.
-    // Components found to have no Update leave the list for good.
-    const size_t count = _updaters.size();
-    bool holes = false;
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _updaters[i];
-        if (c && !c->_updates) _updaters[i] = c = nullptr;
-        if (!c) {
-            holes = true;
+    // An Update may switch others on or off; the walk goes on after the last one it called.
+    const uint64_t madeBefore = _nextSequence;
+    size_t at = 0;
+    while (at < _updaters.size()) {
+        const Registered entry = _updaters[at];
+        if (entry.sequence >= madeBefore) break;
+        Component* c = entry.component;
+        if (!c->_updates) {
+            // Found to have no Update: it leaves the list for good.
+            _updaters.erase(_updaters.begin() + static_cast<std::ptrdiff_t>(at));
+            ++_updaterEdits;
             continue;
         }
-        if (!c->_started || !c->isActiveAndEnabled()) continue;
+        if (!c->_started || !c->isActiveAndEnabled()) {
+            ++at;
+            continue;
+        }
+        const uint64_t edits = _updaterEdits;
         Call(c, &Component::Update, "Update");
+        at = edits == _updaterEdits
+                 ? at + 1
+                 : static_cast<size_t>(
+                       std::upper_bound(
+                           _updaters.begin(), _updaters.end(), entry.sequence,
+                           [](uint64_t s, const Registered& e) { return s < e.sequence; }) -
+                       _updaters.begin());
     }
-    if (holes) std::erase(_updaters, nullptr);
 }
 
 void World::BroadcastPause(bool paused) {
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
+        Component* c = _components[i].component;
         if (!c || !c->IsAlive()) continue;
         try {
             c->OnApplicationPause(paused);
@@ -159,7 +202,7 @@ void World::BroadcastPause(bool paused) {
 void World::BroadcastQuit() {
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
+        Component* c = _components[i].component;
         if (!c || !c->IsAlive()) continue;
         Call(c, &Component::OnApplicationQuit, "OnApplicationQuit");
     }
@@ -189,7 +232,7 @@ void World::FlushDestroyed() {
     _graveyard.clear();
     _componentGraveyard.clear();
     if (_componentsDirty) {
-        std::erase(_components, nullptr);
+        std::erase_if(_components, [](const Registered& entry) { return !entry.component; });
         _componentsDirty = false;
     }
 }
@@ -209,8 +252,7 @@ void World::DestroyAll() {
     _pendingAwake.clear();
     _graveyard.clear();
     _componentGraveyard.clear();
-    std::erase(_components, nullptr);
-    std::erase(_updaters, nullptr);
+    std::erase_if(_components, [](const Registered& entry) { return !entry.component; });
     _componentsDirty = false;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -66,29 +66,45 @@ private:
         _componentGraveyard.push_back(std::move(c));
     }
     void AwakeAndEnable(Component* component);
+    // Keeps `component` in the frame's update list exactly while it is active and enabled
+    // and may have an Update; called wherever one of those can change.
+    void RefreshUpdater(Component* component);
     static void Call(Component* component, void (Component::*hook)(), const char* what);
 
-    // The components of each searched type, in creation order, kept until a component is
-    // added or removed (a search by type would otherwise cast every component each time).
+    // The components of each searched type, in creation order, brought up to date when
+    // components were added or removed since (a search by type would otherwise cast every
+    // component each time).
     struct TypedComponent {
+        uint64_t sequence;
         Component* component;
         void* typed;  // the same component as the searched type
     };
     struct TypeIndex {
         uint64_t version = 0;
+        uint64_t removals = 0;   // _removals when the entries were last checked
+        uint64_t scannedTo = 1;  // every component registered before this was looked at
         std::vector<TypedComponent> components;
-        // Whether each concrete component type seen is a T: most are not, and a rebuild then
+        // Whether each concrete component type seen is a T: most are not, and a scan then
         // skips them without a cast.
         std::unordered_map<const std::type_info*, bool> matches;
     };
     template <class T>
     const std::vector<TypedComponent>& components_of() const;
 
+    // A component with the place it was registered in (ascending with creation order).
+    struct Registered {
+        uint64_t sequence;
+        Component* component;
+    };
+
     std::vector<std::unique_ptr<GameObject>> _sceneRoots;
     std::vector<std::unique_ptr<GameObject>> _persistentRoots;
-    std::vector<Component*> _components;  // creation order; null where destroyed
-    // The components that may still have an Update, in creation order; null where destroyed.
-    std::vector<Component*> _updaters;
+    std::vector<Registered> _components;  // creation order; null where destroyed
+    // The active and enabled components that may have an Update, in creation order. Most
+    // components sit on pooled or hidden objects, so the frame walks only these.
+    std::vector<Registered> _updaters;
+    uint64_t _updaterEdits = 0;  // bumped by every change of _updaters
+    uint64_t _nextSequence = 1;
     std::vector<Ref<Component>> _startQueue;
     std::vector<Component*> _pendingAwake;
     std::vector<Object*> _destroyQueue;
@@ -99,25 +115,39 @@ private:
     size_t _liveObjects = 0;
     bool _componentsDirty = false;
     uint64_t _componentsVersion = 1;
-    mutable std::unordered_map<std::type_index, TypeIndex> _typeIndex;
+    uint64_t _removals = 0;  // components unregistered so far
+    // Keyed by the type's type_info: should one type ever have two, it only gets two indexes.
+    mutable std::unordered_map<const std::type_info*, TypeIndex> _typeIndex;
+    // Whether the component registered as `sequence` is still in the world.
+    bool is_registered(uint64_t sequence, const Component* component) const;
 };
 
 template <class T>
 const std::vector<World::TypedComponent>& World::components_of() const {
-    TypeIndex& index = _typeIndex[std::type_index(typeid(T))];
+    TypeIndex& index = _typeIndex[&typeid(T)];
     if (index.version == _componentsVersion) return index.components;
-    index.components.clear();
-    for (Component* c : _components) {
+    if (index.removals != _removals) {
+        std::erase_if(index.components, [this](const TypedComponent& entry) {
+            return !is_registered(entry.sequence, entry.component);
+        });
+        index.removals = _removals;
+    }
+    auto from = std::lower_bound(
+        _components.begin(), _components.end(), index.scannedTo,
+        [](const Registered& entry, uint64_t sequence) { return entry.sequence < sequence; });
+    for (; from != _components.end(); ++from) {
+        Component* c = from->component;
         if (!c) continue;
         auto [known, fresh] = index.matches.try_emplace(&typeid(*c), true);
         if (!known->second) continue;
         T* t = dynamic_cast<T*>(c);
         if (t) {
-            index.components.push_back({c, t});
+            index.components.push_back({from->sequence, c, t});
         } else {
             known->second = false;
         }
     }
+    index.scannedTo = _nextSequence;
     index.version = _componentsVersion;
     return index.components;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,124 @@ TEST(ChainPlanner, StaysWithinItsBoundsOnAWideOpenBoard) {
     const ChainPlanner::Plan plan = ChainPlanner().Best(Board(rows));
     EXPECT_TRUE(Follows(Board(rows), plan));
     EXPECT_LE(plan.cells.size(), static_cast<size_t>(ChainPlanner::kMaxLength));
+}
+
+// The plain search the planner must agree with: every chain in the search's order, scored
+// from scratch, the first of the highest score kept, at most kMaxVisits chains.
+class PlainSearch {
+public:
+    explicit PlainSearch(const BoardSnapshot& board) : _board(board) {}
+
+    ChainPlanner::Plan Run() {
+        grow(_board.heroRow, _board.heroCol, -1);
+        return _best;
+    }
+
+private:
+    void grow(int row, int col, int colour) {
+        for (int dr = -1; dr <= 1; ++dr) {
+            for (int dc = -1; dc <= 1; ++dc) {
+                if (_visits >= ChainPlanner::kMaxVisits) return;
+                visit(row + dr, col + dc, colour);
+            }
+        }
+    }
+
+    void visit(int row, int col, int colour) {
+        if (!_board.Inside(row, col) || in_chain(row, col)) return;
+        const BoardSnapshot::Cell& cell = _board.At(row, col);
+        if (!cell.exists || !cell.linkable || cell.hero) return;
+        if (cell.colour >= 0 && colour >= 0 && cell.colour != colour) return;
+        ++_visits;
+        _chain.emplace_back(row, col);
+        const double score = ChainPlanner().Score(_board, _chain);
+        if (_best.cells.empty() || score > _best.score) _best = {_chain, score};
+        if (static_cast<int>(_chain.size()) < ChainPlanner::kMaxLength)
+            grow(row, col, colour >= 0 ? colour : cell.colour);
+        _chain.pop_back();
+    }
+
+    bool in_chain(int row, int col) const {
+        return std::find(_chain.begin(), _chain.end(), std::pair{row, col}) != _chain.end();
+    }
+
+    const BoardSnapshot& _board;
+    std::vector<std::pair<int, int>> _chain;
+    ChainPlanner::Plan _best;
+    int _visits = 0;
+};
+
+// A battle-sized board of random bricks, holes and monsters; some monsters cover several
+// cells, a few have cells of uneven armor or no hit points left.
+BoardSnapshot RandomBoard(uint32_t seed) {
+    std::mt19937 random(seed);
+    const auto roll = [&random](int below) { return static_cast<int>(random() % below); };
+    BoardSnapshot board;
+    board.rows = 11;
+    board.cols = 7;
+    board.heroAtk = 5 + roll(40);
+    board.cells.resize(77);
+    const int colours = 2 + roll(4);
+    for (BoardSnapshot::Cell& cell : board.cells) {
+        cell.exists = roll(12) != 0;
+        cell.linkable = cell.exists && roll(10) != 0;
+        if (cell.linkable) cell.colour = roll(colours);
+    }
+    const int monsters = roll(9);
+    for (int id = 0; id < monsters; ++id) {
+        const int row = roll(10);
+        const int col = roll(6);
+        const int size = 1 + roll(2);
+        const int hp = roll(15) == 0 ? 0 : 1 + roll(120);
+        const int armor = roll(8);
+        const bool uneven = roll(6) == 0;
+        for (int r = row; r < row + size; ++r) {
+            for (int c = col; c < col + size; ++c) {
+                BoardSnapshot::Cell& cell = board.At(r, c);
+                cell = {.exists = true, .linkable = true, .monster = 500 + id, .hp = hp};
+                cell.armor = uneven ? roll(8) : armor;
+            }
+        }
+    }
+    board.heroRow = roll(11);
+    board.heroCol = roll(7);
+    board.At(board.heroRow, board.heroCol) = {.exists = true, .hero = true};
+    return board;
+}
+
+TEST(ChainPlanner, ChoosesWhatAPlainSearchOfTheSameChainsChooses) {
+    int bounded = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        const BoardSnapshot board = RandomBoard(seed);
+        const ChainPlanner::Plan fast = ChainPlanner().Best(board);
+        const ChainPlanner::Plan plain = PlainSearch(board).Run();
+        ASSERT_EQ(fast.cells, plain.cells) << "board " << seed;
+        ASSERT_EQ(fast.score, plain.score) << "board " << seed;
+        if (!fast.cells.empty()) {
+            EXPECT_EQ(fast.score, ChainPlanner().Score(board, fast.cells)) << "board " << seed;
+        }
+        bounded += fast.cells.size() > 1 ? 1 : 0;
+    }
+    EXPECT_GT(bounded, 20) << "the boards should give chains of some length";
+}
+
+TEST(ChainPlanner, AgreesWithThePlainSearchWhereTheVisitBoundCutsTheSearch) {
+    // One colour everywhere: far more chains than the search may visit.
+    std::vector<std::string> rows(11, std::string(7, 'r'));
+    rows[5][3] = 'H';
+    rows[4][3] = '1';
+    rows[4][4] = '1';
+    rows[7][2] = 'M';
+    const BoardSnapshot board = Board(rows, 30, 12);
+    const ChainPlanner::Plan fast = ChainPlanner().Best(board);
+    const ChainPlanner::Plan plain = PlainSearch(board).Run();
+    EXPECT_EQ(fast.cells, plain.cells);
+    EXPECT_EQ(fast.score, plain.score);
+}
+
+TEST(ChainPlanner, AnEmptyBoardOrChainGivesNothing) {
+    EXPECT_TRUE(ChainPlanner().Best(BoardSnapshot{}).cells.empty());
+    EXPECT_EQ(ChainPlanner().Score(Board({"rH"}), {}), 0.0);
 }
 
 }  // namespace

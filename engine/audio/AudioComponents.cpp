@@ -12,8 +12,7 @@ namespace engine {
 namespace {
 
 // Both sources read the same fields.
-template <class Source>
-void LoadSource(Source& source, const nlohmann::json& fields, const TemplateContext&) {
+void LoadSource(SoundSource& source, const nlohmann::json& fields, const TemplateContext&) {
     std::string clip;
     if (ReadField(fields, "clip", clip)) source.SetClip(std::string_view(clip));
     float volume = 1.0f;
@@ -27,8 +26,8 @@ void LoadSource(Source& source, const nlohmann::json& fields, const TemplateCont
 
 void RegisterAudioComponents() {
     auto& registry = ComponentRegistry::Instance();
-    registry.Register<AudioSource>("AudioSource", LoadSource<AudioSource>);
-    registry.Register<MusicSource>("MusicSource", LoadSource<MusicSource>);
+    registry.Register<AudioSource>("AudioSource", LoadSource);
+    registry.Register<MusicSource>("MusicSource", LoadSource);
 }
 
 }  // namespace engine

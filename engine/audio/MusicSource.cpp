@@ -1,79 +1,40 @@
 #include "engine/audio/MusicSource.h"
 
-#include <algorithm>
-#include <string>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
-void MusicSource::SetClip(std::shared_ptr<AudioClip> clip) {
-    if (clip == _clip) return;
-    Stop();
-    _clip = std::move(clip);
-}
-
-bool MusicSource::SetClip(std::string_view name) {
-    SetClip(AudioClip::Load("Audio/" + std::string(name)));
-    return _clip != nullptr;
-}
-
-void MusicSource::SetVolume(float volume) {
-    _volume = std::clamp(volume, 0.0f, 1.0f);
-    AudioDevice* device = AudioDevice::Current();
-    if (device && OwnsStream()) device->SetMusicStreamVolume(_volume);
-}
-
-void MusicSource::SetLoop(bool loop) {
-    _loop = loop;
-    _state.SetLoop(loop);
-}
-
-void MusicSource::Play() {
-    if (!_clip || !isActiveAndEnabled()) return;
+void MusicSource::StartOutput(AudioClip& clip) {
     _claim = AudioDevice::ClaimMusicStream();
-    _state.Start(_clip->length(), _loop);
-    if (AudioDevice* device = AudioDevice::Current()) device->PlayMusic(*_clip, _loop, _volume);
+    if (AudioDevice* device = AudioDevice::Current()) device->PlayMusic(clip, loop(), volume());
 }
 
-void MusicSource::Stop() {
+void MusicSource::StopOutput() {
     if (OwnsStream()) {
         if (AudioDevice* device = AudioDevice::Current()) device->StopMusic();
         AudioDevice::ReleaseMusicStream(_claim);
     }
     _claim = 0;
-    _state.Stop();
+}
+
+void MusicSource::ApplyVolume(float volume) {
+    AudioDevice* device = AudioDevice::Current();
+    if (device && OwnsStream()) device->SetMusicStreamVolume(volume);
 }
 
 bool MusicSource::isPlaying() const {
-    return _state.playing() && OwnsStream();
-}
-
-float MusicSource::length() const {
-    return _clip ? _clip->length() : 0.0f;
-}
-
-void MusicSource::OnEnable() {
-    if (_playOnAwake) Play();
+    return state().playing() && OwnsStream();
 }
 
 void MusicSource::Update() {
-    if (!_state.playing()) return;
+    if (!state().playing()) return;
     if (!OwnsStream()) {
-        _state.Stop();  // another source took the stream
+        state().Stop();  // another source took the stream
         return;
     }
-    if (!_state.Advance(Time::unscaledDeltaTime())) Stop();
-}
-
-void MusicSource::OnDisable() {
-    Stop();
-}
-
-void MusicSource::OnDestroy() {
-    Stop();
+    if (!state().Advance(Time::unscaledDeltaTime())) Stop();
 }
 
 bool MusicSource::OwnsStream() const {

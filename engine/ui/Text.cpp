@@ -6,6 +6,7 @@
 #include "engine/backend/TextRasterizer.h"
 #include "engine/backend/Texture.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextMarkup.h"
@@ -44,6 +45,14 @@ TextAlign AlignOf(TextAnchor anchor) {
 
 int Pixels(float units) {
     return std::max(0, static_cast<int>(std::lround(units)));
+}
+
+// Half a canvas unit of slack for texts that land exactly on the rectangle's edge.
+constexpr float kSlack = 0.5f;
+
+// What a measurement in pixels comes to in canvas units.
+int Units(int pixels, float scale) {
+    return static_cast<int>(std::lround(static_cast<float>(pixels) / scale));
 }
 
 }  // namespace
@@ -97,27 +106,51 @@ TextStyle Text::StyleAt(int pixelSize, int wrapWidth) const {
     return style;
 }
 
-TextMetrics Text::MeasureAt(int size) const {
+float Text::CurrentCanvasScale() {
+    const float scale = Canvas::ScaleFor(Canvas::CurrentViewport());
+    return scale > 0.0f ? scale : 1.0f;
+}
+
+int Text::PixelSizeAt(int size, float scale) {
+    return ClampSize(static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+}
+
+TextMetrics Text::MeasureDrawn(int size, float scale) const {
     TextRasterizer* rasterizer = Graphics::Text();
     if (!rasterizer || _text.empty()) return {};
     const auto spans = RasterSpans(false);
-    return rasterizer->Measure(spans, StyleAt(size, Pixels(rectTransform().size().x)));
+    const int wrap = Pixels(rectTransform().size().x * scale);
+    return rasterizer->Measure(spans, StyleAt(PixelSizeAt(size, scale), wrap));
+}
+
+TextMetrics Text::MeasureAt(int size) const {
+    const float scale = CurrentCanvasScale();
+    const TextMetrics drawn = MeasureDrawn(size, scale);
+    return {Units(drawn.width, scale), Units(drawn.height, scale), drawn.lineCount};
 }
 
 bool Text::FitsAt(int size) const {
+    return FitsAt(size, CurrentCanvasScale());
+}
+
+bool Text::FitsAt(int size, float scale) const {
     const Vector2 box = rectTransform().size();
-    const TextMetrics m = MeasureAt(size);
-    constexpr float kSlack = 0.5f;
-    return m.width <= box.x + kSlack && m.height <= box.y + kSlack;
+    const TextMetrics m = MeasureDrawn(size, scale);
+    return m.width <= (box.x + kSlack) * scale && m.height <= (box.y + kSlack) * scale;
 }
 
 int Text::BestFitSize() {
+    return BestFitSizeAt(CurrentCanvasScale());
+}
+
+int Text::BestFitSizeAt(float scale) {
     if (!Graphics::Text()) return _maxSize;
-    FitKey key{_text, _family, rectTransform().size(), _minSize, _maxSize, _lineSpacing, _richText};
+    FitKey key{_text,    _family,  rectTransform().size(), scale,
+               _minSize, _maxSize, _lineSpacing,           _richText};
     if (_fitKey && *_fitKey == key) return _fitSize;
     int size = _minSize;
     for (int s = _maxSize; s >= _minSize; --s) {
-        if (FitsAt(s)) {
+        if (FitsAt(s, scale)) {
             size = s;
             break;
         }
@@ -127,8 +160,12 @@ int Text::BestFitSize() {
     return size;
 }
 
+int Text::EffectiveSizeAt(float scale) {
+    return _bestFit ? BestFitSizeAt(scale) : _fontSize;
+}
+
 int Text::effectiveFontSize() {
-    return _bestFit ? BestFitSize() : _fontSize;
+    return EffectiveSizeAt(CurrentCanvasScale());
 }
 
 float Text::preferredHeight() {
@@ -139,7 +176,9 @@ float Text::preferredWidth() {
     TextRasterizer* rasterizer = Graphics::Text();
     if (!rasterizer || _text.empty()) return 0.0f;
     const auto spans = RasterSpans(false);
-    return static_cast<float>(rasterizer->Measure(spans, StyleAt(effectiveFontSize(), 0)).width);
+    const float scale = CurrentCanvasScale();
+    const TextStyle style = StyleAt(PixelSizeAt(effectiveFontSize(), scale), 0);
+    return static_cast<float>(Units(rasterizer->Measure(spans, style).width, scale));
 }
 
 int Text::lineCount() {
@@ -172,7 +211,7 @@ void Text::Draw(UiDrawContext& context) {
     base.a = 255;
     RenderKey key{_text,
                   _family,
-                  ClampSize(static_cast<int>(std::lround(effectiveFontSize() * context.scale()))),
+                  PixelSizeAt(EffectiveSizeAt(context.scale()), context.scale()),
                   Pixels(box.x * context.scale()),
                   static_cast<int>(_alignment),
                   _lineSpacing,

@@ -24,7 +24,9 @@ namespace engine {
 // keeps its state, measures as empty and draws nothing.
 //
 // Best fit: the label is set at the largest size between minSize and maxSize at which the
-// wrapped text fits the rectangle (the minimum when none does).
+// wrapped text fits the rectangle (the minimum when none does). A text is measured as it is
+// drawn: at the pixel size its canvas size rounds to on the current canvas, wrapped at the
+// rectangle's width in pixels, so a text that fits is drawn on the lines it was measured on.
 //
 // Vertex modifier: a hook that sees the text block as one quad of four UiVertex (bottom-left,
 // top-left, top-right, bottom-right; colours start as the label's colour) and may recolour
@@ -68,10 +70,16 @@ public:
     int effectiveFontSize();
     // The best-fit size for the current text and rectangle (maxSize without a rasteriser).
     int BestFitSize();
-    // The text set at `size`, wrapped to the rectangle's width, in canvas units.
+    // The text set at `size` as the current canvas draws it, wrapped to the rectangle's
+    // width, in canvas units.
     TextMetrics MeasureAt(int size) const;
-    // Whether the text set at `size` fits the rectangle.
+    // Whether the text set at `size` fits the rectangle as the current canvas draws it.
     bool FitsAt(int size) const;
+
+    // Output pixels per canvas unit of the canvas as it is drawn now (1 without a device).
+    static float CurrentCanvasScale();
+    // The pixel size a text of canvas size `size` is drawn at, `scale` pixels per unit.
+    static int PixelSizeAt(int size, float scale);
     // Height and line count at the effective size; width of the longest unwrapped line.
     float preferredHeight();
     float preferredWidth();
@@ -107,6 +115,7 @@ private:
         std::string text;
         std::string family;
         Vector2 size;
+        float scale = 1.0f;
         int minSize = 0;
         int maxSize = 0;
         float lineSpacing = 1.0f;
@@ -115,6 +124,11 @@ private:
     };
 
     TextStyle StyleAt(int pixelSize, int wrapWidth) const;
+    // The text set at `size` as drawn at `scale`, in output pixels.
+    TextMetrics MeasureDrawn(int size, float scale) const;
+    bool FitsAt(int size, float scale) const;
+    int BestFitSizeAt(float scale);
+    int EffectiveSizeAt(float scale);
     std::vector<TextSpan> RasterSpans(bool white) const;
     void DrawBlock(UiDrawContext& context, const RenderedText& rendered) const;
     // Where a block of `metrics` pixels at `scale` sits in the rectangle, by the alignment.

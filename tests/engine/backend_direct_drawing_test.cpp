@@ -181,6 +181,29 @@ TEST_F(BackendDirectDrawingTest, TrianglesSharingAnEdgeBlendItOnce) {
     }
 }
 
+TEST_F(BackendDirectDrawingTest, RowsLongerThanOneRunCountCopyLikeSdl) {
+    // Runs of one kind of alpha are counted up to 255 texels; longer ones start again.
+    backend = engine::CreateBackend({.headless = true, .width = 540, .height = 960});
+    ASSERT_NE(backend, nullptr);
+    device = &backend->Device();
+    engine::RgbaImage wide{520, 6, {}};
+    for (int y = 0; y < wide.height; ++y) {
+        for (int x = 0; x < wide.width; ++x) {
+            const uint8_t a = x < 300 ? 255 : x < 510 ? 100 : 0;
+            wide.pixels.insert(wide.pixels.end(), {static_cast<uint8_t>(x), 200, 40, a});
+        }
+    }
+    const auto longRows = device->CreateTexture(wide);
+    ASSERT_NE(longRows, nullptr);
+    const auto [direct, sdl] = BothWays([&](engine::RenderDevice& d) {
+        d.Draw(*longRows, {10, 40, 520, 6});
+        d.Draw(*longRows, {-200, 60, 520, 6});
+    });
+    const Comparison result = Compare(direct, sdl, 2);
+    EXPECT_EQ(result.differing, 0) << "worst channel difference " << result.worst;
+    EXPECT_EQ(direct.At(10 + 299, 42).a, 255);
+}
+
 TEST_F(BackendDirectDrawingTest, TurnedCopiesStillGoThroughSdl) {
     const auto [direct, sdl] = BothWays([&](engine::RenderDevice& d) {
         d.Draw(*texture, {20, 30, 64, 48}, {.angleDegrees = 30.0f});

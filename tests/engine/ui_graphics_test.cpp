@@ -6,6 +6,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -185,6 +186,36 @@ TEST_F(UiTextTest, WrapsToTheRectangleAndCountsLines) {
     auto* tagged = MakeLabel({1000, 400}, "<color=#FF0000>one two</color> three four five six");
     tagged->SetFontSize(40);
     EXPECT_EQ(tagged->preferredWidth(), wide->preferredWidth()) << "tags take no room";
+}
+
+// At 540 x 960 a canvas size such as 31 is drawn at a rounded 16 px, wider than half of its
+// canvas width; a label that fits at its chosen size must still be drawn on the lines it was
+// measured on, inside its rectangle.
+TEST_F(UiTextTest, ABestFitTextThatFitsIsDrawnOnTheLinesItWasMeasuredOn) {
+    const char* texts[] = {"暴击时直接斩杀生命低于8%的小怪。", "Critical hits finish off enemies",
+                           "战利护盾", "Spoils Shield"};
+    auto* label = MakeLabel({100, 40}, "");
+    label->SetBestFit(true);
+    label->SetBestFitRange(8, 41);
+    engine::CanvasRenderer renderer;
+    int checked = 0;
+    for (const char* text : texts) {
+        label->SetText(text);
+        for (int width = 100; width <= 460; width += 7) {
+            const engine::Vector2 box{static_cast<float>(width), 40};
+            engine::RectTransform::Of(label->gameObject()).SetSize(box);
+            const int size = label->BestFitSize();
+            if (!label->FitsAt(size)) continue;  // nothing fits: the minimum, cut
+            const int lines = label->lineCount();
+            renderer.Render(backend->Device());
+            ++checked;
+            EXPECT_EQ(label->drawnLineCount(), lines)
+                << text << " at size " << size << " in " << width;
+            EXPECT_LE(label->drawnBlock().w, box.x + 0.5f) << text << " in " << width;
+            EXPECT_LE(label->drawnBlock().h, box.y + 0.5f) << text << " in " << width;
+        }
+    }
+    EXPECT_GT(checked, 100);
 }
 
 TEST_F(UiTextTest, BareEngineTextsKeepStateAndMeasureEmpty) {

@@ -112,6 +112,30 @@ TEST_F(BestFitTextTest, MarkupDoesNotCountAsCharacters) {
     EXPECT_LE(marked, plain) << "a malformed tag is shown, so it is text";
 }
 
+// At 540 x 960 odd sizes are drawn at rounded pixel sizes; a line that fits at the chosen
+// size must not wrap when it is drawn.
+TEST_F(BestFitTextTest, ALineThatFitsAtItsChosenSizeDoesNotWrapWhenDrawn) {
+    const std::string texts[] = {"暴击时直接斩杀生命低于8%的小怪。",
+                                 "Critical hits finish off enemies",
+                                 "<color=#48FF00FF>斩杀</color>生命低于8%", "Spoils Shield"};
+    label->SetBestFitRange(20, 40);
+    int checked = 0;
+    for (const std::string& text : texts) {
+        for (int width = 100; width <= 460; width += 7) {
+            // 40 units is one line tall at every size of the range.
+            engine::RectTransform::Of(label->gameObject()).SetSize({static_cast<float>(width), 40});
+            const int size = Fit(text);
+            if (label->GenerateAt(size).visibleCharacters != BestFitText::TextLength(text, true))
+                continue;  // nothing fits: the minimum, cut
+            Draw();
+            ++checked;
+            EXPECT_EQ(label->VisibleLines(), 1) << text << " at size " << size << " in " << width;
+            EXPECT_EQ(label->drawnLineCount(), 1) << text << " at size " << size << " in " << width;
+        }
+    }
+    EXPECT_GT(checked, 60);
+}
+
 TEST_F(BestFitTextTest, VisibleLinesIsTheLineCountOfTheDrawnText) {
     label->SetText("开始战斗");
     Draw();

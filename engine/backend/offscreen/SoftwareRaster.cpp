@@ -46,7 +46,7 @@ int AlphaClass(uint8_t alpha) {
 
 // One row of untinted alpha blending, left to right: opaque runs are copied, transparent ones
 // skipped, only the texels in between blended.
-void PlainRow(uint8_t* d, const uint8_t* s, const uint16_t* runs, int count) {
+void PlainRow(uint8_t* d, const uint8_t* s, const uint8_t* runs, int count) {
     int i = 0;
     while (i < count) {
         const int run = std::min<int>(runs[i], count - i);
@@ -113,11 +113,11 @@ SoftwareRaster::Texels SoftwareRaster::Texels::From(RgbaImage image) {
     texels.runs.resize(static_cast<size_t>(std::max(0, im.width)) * std::max(0, im.height));
     for (int y = 0; y < im.height; ++y) {
         const size_t rowStart = static_cast<size_t>(y) * im.width;
-        uint16_t run = 0;
+        uint8_t run = 0;
         int cls = -1;
         for (int x = im.width - 1; x >= 0; --x) {
             const int here = AlphaClass(im.pixels[(rowStart + x) * 4 + 3]);
-            run = here == cls && run < UINT16_MAX ? run + 1 : 1;
+            run = here == cls && run < UINT8_MAX ? static_cast<uint8_t>(run + 1) : uint8_t{1};
             cls = here;
             texels.runs[rowStart + x] = run;
         }

@@ -39,10 +39,11 @@ public:
     };
 
     // A texture's pixels as the raster reads them: with, for each texel, how many texels of
-    // its row from it on are as transparent, as opaque or as in-between as it is.
+    // its row from it on are as transparent, as opaque or as in-between as it is (at most
+    // 255: a longer run simply starts again there).
     struct Texels {
         RgbaImage image;
-        std::vector<uint16_t> runs;
+        std::vector<uint8_t> runs;
 
         static Texels From(RgbaImage image);
     };

@@ -114,26 +114,42 @@ std::shared_ptr<Texture> SdlRenderDevice::LoadTextureFile(const std::filesystem:
     const bool svg = IsSvg(file);
     if (svg) {
         if (auto cached = RasterCache::Load(file, rasterScale)) {
-            SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
-                cached->pixels.data(), cached->width, cached->height, 32, cached->width * 4,
-                SDL_PIXELFORMAT_RGBA32);
-            if (view) {
-                auto texture = FromSurface(view, rasterScale, file);
-                SDL_FreeSurface(view);
-                if (texture) return texture;
-            }
+            if (auto texture = FromPixels(std::move(*cached), rasterScale, file)) return texture;
         }
     }
     SDL_Surface* surface = svg ? LoadSvg(file, rasterScale) : IMG_Load(file.c_str());
-    if (svg && surface) {
-        if (auto pixels = ToRgba(surface)) RasterCache::Store(file, rasterScale, *pixels);
-    }
     if (!surface) {
         Log::Error("texture: cannot load {}: {}", file.string(), SDL_GetError());
         return nullptr;
     }
-    auto texture = FromSurface(surface, svg ? rasterScale : 1.0f, file);
+    const float scale = svg ? rasterScale : 1.0f;
+    std::shared_ptr<Texture> texture;
+    if (!svg && !_ownedTarget) {
+        texture = FromSurface(surface, scale, file);
+    } else if (auto pixels = ToRgba(surface)) {
+        if (svg) RasterCache::Store(file, rasterScale, *pixels);
+        texture = FromPixels(std::move(*pixels), scale, file);
+    } else {
+        Log::Error("texture: cannot convert {}: {}", file.string(), SDL_GetError());
+    }
     SDL_FreeSurface(surface);
+    return texture;
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::FromPixels(RgbaImage pixels, float scale,
+                                                     const std::filesystem::path& file) {
+    // Drawing into its own frame, the device keeps the pixels and makes a native texture
+    // only if a draw needs one.
+    if (_ownedTarget) return std::make_shared<SdlTexture>(std::move(pixels), scale, _alive);
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels.data(), pixels.width, pixels.height, 32,
+                                           pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!view) {
+        Log::Error("texture: cannot upload {}: {}", file.string(), SDL_GetError());
+        return nullptr;
+    }
+    auto texture = FromSurface(view, scale, file);
+    SDL_FreeSurface(view);
     return texture;
 }
 
@@ -146,11 +162,7 @@ std::shared_ptr<Texture> SdlRenderDevice::FromSurface(SDL_Surface* surface, floa
     }
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    auto texture = std::make_shared<SdlTexture>(native, surface->w, surface->h, scale, _alive);
-    if (_ownedTarget) {
-        if (auto pixels = ToRgba(surface)) texture->KeepPixels(std::move(*pixels));
-    }
-    return texture;
+    return std::make_shared<SdlTexture>(native, surface->w, surface->h, scale, _alive);
 }
 
 std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(int width, int height,
@@ -161,6 +173,16 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(int width, int height,
                    height);
         return nullptr;
     }
+    if (_ownedTarget) {
+        return std::make_shared<SdlTexture>(RgbaImage{width, height, {rgba.begin(), rgba.end()}},
+                                            1.0f, _alive);
+    }
+    SDL_Texture* native = Upload(width, height, rgba);
+    if (!native) return nullptr;
+    return std::make_shared<SdlTexture>(native, width, height, 1.0f, _alive);
+}
+
+SDL_Texture* SdlRenderDevice::Upload(int width, int height, std::span<const uint8_t> rgba) const {
     SDL_Texture* native = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_STATIC, width, height);
     if (!native || SDL_UpdateTexture(native, nullptr, rgba.data(), width * 4) != 0) {
@@ -170,9 +192,7 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(int width, int height,
     }
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    auto texture = std::make_shared<SdlTexture>(native, width, height, 1.0f, _alive);
-    if (_ownedTarget) texture->KeepPixels({width, height, {rgba.begin(), rgba.end()}});
-    return texture;
+    return native;
 }
 
 SDL_Texture* SdlRenderDevice::NativeOf(const Texture& texture) const {
@@ -181,6 +201,12 @@ SDL_Texture* SdlRenderDevice::NativeOf(const Texture& texture) const {
         Log::Error("render: a texture of another device was drawn; skipped");
         return nullptr;
     }
+    if (sdlTexture->Native()) return sdlTexture->Native();
+    const SoftwareRaster::Texels* texels = sdlTexture->Pixels();
+    if (!texels) return nullptr;
+    // The first draw SDL has to do for this texture: upload it now, once.
+    const RgbaImage& image = texels->image;
+    sdlTexture->SetNative(Upload(image.width, image.height, image.pixels));
     return sdlTexture->Native();
 }
 

@@ -46,8 +46,13 @@ protected:
                                              float rasterScale) override;
 
 private:
+    std::shared_ptr<Texture> FromPixels(RgbaImage pixels, float scale,
+                                        const std::filesystem::path& file);
     std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, float scale,
                                          const std::filesystem::path& file);
+    // A native texture of the pixels; null on failure (logged).
+    SDL_Texture* Upload(int width, int height, std::span<const uint8_t> rgba) const;
+    // The texture's native, made on first use when the texture keeps only its pixels.
     SDL_Texture* NativeOf(const Texture& texture) const;
     SDL_Point OutputSize() const;
     const SdlTexture* Direct(const Texture& texture) const;

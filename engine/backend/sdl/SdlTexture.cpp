@@ -8,13 +8,15 @@ SdlTexture::SdlTexture(SDL_Texture* native, int width, int height, float scale,
                        std::weak_ptr<const SDL_Renderer> owner)
     : Texture(width, height, scale), _native(native), _owner(std::move(owner)) {}
 
-SdlTexture::~SdlTexture() {
-    if (!_owner.expired()) SDL_DestroyTexture(_native);
-}
+SdlTexture::SdlTexture(RgbaImage pixels, float scale, std::weak_ptr<const SDL_Renderer> owner)
+    : Texture(pixels.width, pixels.height, scale),
+      _native(nullptr),
+      _pixels(std::make_unique<const SoftwareRaster::Texels>(
+          SoftwareRaster::Texels::From(std::move(pixels)))),
+      _owner(std::move(owner)) {}
 
-void SdlTexture::KeepPixels(RgbaImage pixels) {
-    _pixels = std::make_unique<const SoftwareRaster::Texels>(
-        SoftwareRaster::Texels::From(std::move(pixels)));
+SdlTexture::~SdlTexture() {
+    if (_native && !_owner.expired()) SDL_DestroyTexture(_native);
 }
 
 bool SdlTexture::BelongsTo(const SDL_Renderer* renderer) const {

@@ -1,14 +1,38 @@
 #include "engine/backend/FontLocator.h"
 
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <system_error>
+#include <utility>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 
 namespace engine {
 
 namespace {
+
+using Json = nlohmann::json;
+
+struct Stamp {
+    uintmax_t size = 0;
+    int64_t modified = 0;
+};
+
+std::optional<Stamp> StampOf(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    const auto modified = std::filesystem::last_write_time(file, error);
+    if (error) return std::nullopt;
+    return Stamp{size, static_cast<int64_t>(modified.time_since_epoch().count())};
+}
 
 struct PatternDeleter {
     void operator()(FcPattern* p) const { FcPatternDestroy(p); }
@@ -46,17 +70,113 @@ std::optional<FontLocator::Face> Match(const std::string& family) {
 
 }  // namespace
 
+FontLocator::FontLocator() : FontLocator(DefaultMemoFile()) {}
+
+FontLocator::FontLocator(std::filesystem::path memoFile) : _memoFile(std::move(memoFile)) {}
+
+std::filesystem::path FontLocator::DefaultMemoFile() {
+    return Paths::CacheDirectory() / "fonts.json";
+}
+
 std::optional<FontLocator::Face> FontLocator::Find(std::string_view family) {
     if (auto known = _found.find(family); known != _found.end()) return known->second;
-    auto face = Match(std::string(family));
+    auto face = Recall(family);
     if (!face) {
-        Log::Error("font: fontconfig found no font for \"{}\"", family);
-    } else if (face->family != family) {
-        Log::Warning("font: \"{}\" not installed, using \"{}\" ({})", family, face->family,
-                     face->file.string());
+        ++_queries;
+        face = Match(std::string(family));
+        if (!face) {
+            Log::Error("font: fontconfig found no font for \"{}\"", family);
+        } else if (face->family != family) {
+            Log::Warning("font: \"{}\" not installed, using \"{}\" ({})", family, face->family,
+                         face->file.string());
+        } else {
+            Memorise(*face);
+        }
     }
     _found.emplace(std::string(family), face);
     return face;
+}
+
+std::optional<FontLocator::Face> FontLocator::Recall(std::string_view family) {
+    if (!_memos) ReadMemoFile();
+    const auto memo = _memos->find(family);
+    if (memo == _memos->end()) return std::nullopt;
+    const auto stamp = StampOf(memo->second.face.file);
+    if (stamp && stamp->size == memo->second.size && stamp->modified == memo->second.modified) {
+        return memo->second.face;
+    }
+    // The file changed or went away since: ask fontconfig again.
+    _memos->erase(memo);
+    return std::nullopt;
+}
+
+void FontLocator::Memorise(const Face& face) {
+    if (_memoFile.empty()) return;
+    const auto stamp = StampOf(face.file);
+    if (!stamp) return;
+    if (!_memos) ReadMemoFile();
+    (*_memos)[face.family] = Memo{face, stamp->size, stamp->modified};
+    WriteMemoFile();
+}
+
+void FontLocator::ReadMemoFile() {
+    _memos.emplace();
+    if (_memoFile.empty()) return;
+    const auto text = Paths::ReadFile(_memoFile);
+    if (!text) return;
+    const Json document = Json::parse(*text, nullptr, false);
+    if (!document.is_object() || !document.contains("faces") || !document["faces"].is_object()) {
+        Log::Debug("font: ignoring the unreadable memo {}", _memoFile.string());
+        return;
+    }
+    for (const auto& [family, entry] : document["faces"].items()) {
+        if (!entry.is_object()) continue;
+        const Json& file = entry.value("file", Json());
+        const Json& index = entry.value("index", Json());
+        const Json& size = entry.value("size", Json());
+        const Json& modified = entry.value("modified", Json());
+        if (!file.is_string() || !index.is_number_integer() || !size.is_number_unsigned() ||
+            !modified.is_number_integer() || index.get<int64_t>() < 0 ||
+            index.get<int64_t>() > std::numeric_limits<int>::max()) {
+            continue;
+        }
+        Memo memo{{file.get<std::string>(), static_cast<int>(index.get<int64_t>()), family},
+                  size.get<uintmax_t>(),
+                  modified.get<int64_t>()};
+        _memos->emplace(family, std::move(memo));
+    }
+}
+
+void FontLocator::WriteMemoFile() const {
+    Json faces = Json::object();
+    for (const auto& [family, memo] : *_memos) {
+        faces[family] = {{"file", memo.face.file.string()},
+                         {"index", memo.face.index},
+                         {"size", memo.size},
+                         {"modified", memo.modified}};
+    }
+    // A name that is not UTF-8 is written mangled: it then only misses, it never throws.
+    const std::string text =
+        Json{{"faces", faces}}.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    // Written aside and renamed over the memo, so another run never reads half of it.
+    std::error_code error;
+    std::filesystem::create_directories(_memoFile.parent_path(), error);
+    std::filesystem::path temporary = _memoFile;
+    temporary += "." + std::to_string(::getpid()) + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) {
+            Log::Debug("font: cannot write the memo {}", temporary.string());
+            std::filesystem::remove(temporary, error);
+            return;
+        }
+    }
+    std::filesystem::rename(temporary, _memoFile, error);
+    if (error) {
+        Log::Debug("font: cannot keep the memo {}: {}", _memoFile.string(), error.message());
+        std::filesystem::remove(temporary, error);
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -8,7 +10,11 @@
 
 namespace engine {
 
-// Finds font files by family name through fontconfig. Answers are remembered.
+// Finds font files by family name through fontconfig. Answers are remembered in memory and,
+// when a memo file is given, between runs: fontconfig reads its whole configuration before it
+// answers the first question (about 10 ms), which a start-up should not pay for a family it
+// found before. Only exact family matches are kept, each with the font file's size and
+// modification time, so a changed or removed file is asked for again.
 class FontLocator {
 public:
     struct Face {
@@ -17,12 +23,38 @@ public:
         std::string family;  // the family fontconfig matched (may differ from the one asked)
     };
 
+    // Remembers between runs in DefaultMemoFile().
+    FontLocator();
+    // Remembers between runs in `memoFile`; an empty path keeps answers in memory only.
+    explicit FontLocator(std::filesystem::path memoFile);
+
     // The best match for `family` (fontconfig falls back to a close one, which is logged);
     // nothing when fontconfig has no font at all.
     std::optional<Face> Find(std::string_view family);
 
+    // How many questions went to fontconfig (remembered answers cost none).
+    size_t FontconfigQueries() const { return _queries; }
+
+    // fonts.json in the cache directory.
+    static std::filesystem::path DefaultMemoFile();
+
 private:
+    // A face as the memo file keeps it: with the stamp its file had when it was found.
+    struct Memo {
+        Face face;
+        uintmax_t size = 0;
+        int64_t modified = 0;
+    };
+
+    std::optional<Face> Recall(std::string_view family);
+    void Memorise(const Face& face);
+    void ReadMemoFile();
+    void WriteMemoFile() const;
+
     std::map<std::string, std::optional<Face>, std::less<>> _found;
+    std::filesystem::path _memoFile;
+    std::optional<std::map<std::string, Memo, std::less<>>> _memos;  // read on first use
+    size_t _queries = 0;
 };
 
 }  // namespace engine

@@ -24,7 +24,12 @@ Haptics::~Haptics() {
 }
 
 void Haptics::Start() {
-    if (_device) return;
+    _wanted = true;
+}
+
+void Haptics::Open() {
+    // Asked once: a machine without a device (the usual desktop) does not probe each pulse.
+    _opened = true;
     if (!_subsystemStarted) {
         if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
             Log::Info("haptics: none on this platform ({})", SDL_GetError());
@@ -47,6 +52,8 @@ void Haptics::Start() {
 }
 
 void Haptics::Stop() {
+    _wanted = false;
+    _opened = false;
     if (_device) {
         SDL_HapticRumbleStop(_device->haptic);
         SDL_HapticClose(_device->haptic);
@@ -60,6 +67,7 @@ void Haptics::Stop() {
 
 void Haptics::LightPulse() {
     ++_pulses;
+    if (_wanted && !_opened) Open();
     if (_device) SDL_HapticRumblePlay(_device->haptic, kLightStrength, kLightMilliseconds);
 }
 

@@ -14,7 +14,8 @@ public:
     Haptics(const Haptics&) = delete;
     Haptics& operator=(const Haptics&) = delete;
 
-    // Opens the device when there is one. Safe to call again.
+    // Lets pulses use the device when there is one. Safe to call again. The device is
+    // looked for at the first pulse, so that a start-up does not wait for the device scan.
     void Start();
     // Closes the device; pulses after this are only counted.
     void Stop();
@@ -25,9 +26,13 @@ public:
     uint64_t PulseCount() const { return _pulses; }
 
 private:
+    void Open();
+
     struct Device;
     std::unique_ptr<Device> _device;
     bool _subsystemStarted = false;
+    bool _wanted = false;
+    bool _opened = false;
     uint64_t _pulses = 0;
 };
 

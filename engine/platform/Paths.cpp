@@ -18,6 +18,16 @@ std::filesystem::path DefaultDataDirectory() {
     return std::filesystem::temp_directory_path() / "tezmo";
 }
 
+std::filesystem::path DefaultCacheDirectory() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "tezmo";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".cache" / "tezmo";
+    }
+    return std::filesystem::temp_directory_path() / "tezmo-cache";
+}
+
 std::filesystem::path& ResourceRootSlot() {
     static std::filesystem::path root = TEZMO_RESOURCE_DIR;
     return root;
@@ -41,6 +51,11 @@ const std::filesystem::path& Paths::DataDirectory() {
 }
 void Paths::SetDataDirectory(std::filesystem::path dir) {
     DataDirectorySlot() = std::move(dir);
+}
+
+std::filesystem::path Paths::CacheDirectory() {
+    // Read each time: the environment decides, and tests point it elsewhere.
+    return DefaultCacheDirectory();
 }
 
 std::optional<std::filesystem::path> Paths::FindResource(std::string_view relative) {

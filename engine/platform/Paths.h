@@ -19,6 +19,10 @@ public:
     static const std::filesystem::path& DataDirectory();
     static void SetDataDirectory(std::filesystem::path dir);
 
+    // Where a run may keep what only saves time in the next one (nothing is lost when it is
+    // deleted): $XDG_CACHE_HOME/tezmo (or ~/.cache/tezmo).
+    static std::filesystem::path CacheDirectory();
+
     // The file under the resource root for `relative`, or nothing when it does not exist.
     static std::optional<std::filesystem::path> FindResource(std::string_view relative);
     // Reads a whole file as bytes; nothing when it cannot be read.

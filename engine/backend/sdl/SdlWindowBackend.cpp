@@ -6,6 +6,7 @@
 
 #include "engine/backend/sdl/SdlRenderDevice.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ScopedEnvironment.h"
 
 namespace engine {
 
@@ -38,6 +39,15 @@ bool HasGraphicsDevice() {
 #endif
 }
 
+// The game reads no typed text, so it needs no input method. Without one, X neither asks
+// for an input method server nor compiles the locale's compose table when SDL starts, which
+// took about a sixth of the time to the first frame. Only SDL's start-up sees these settings;
+// programs the game starts later (the browser) get the user's own.
+void SkipInputMethod(ScopedEnvironment& environment) {
+    environment.Set("XMODIFIERS", "@im=none");
+    environment.Set("XCOMPOSEFILE", "/dev/null");
+}
+
 SDL_Renderer* MakeRenderer(SDL_Window* window) {
     // A renderer named in the environment (SDL_RENDER_DRIVER) is the user's choice.
     if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !HasGraphicsDevice()) {
@@ -68,15 +78,20 @@ bool SdlWindowBackend::Open(const BackendOptions& options) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     const Uint64 start = SDL_GetPerformanceCounter();
-    if (SDL_InitSubSystem(kSubsystems) != 0) {
-        Log::Error("window: SDL video did not start: {}", SDL_GetError());
-        return false;
+    double videoMs = 0.0;
+    {
+        ScopedEnvironment environment;
+        SkipInputMethod(environment);
+        if (SDL_InitSubSystem(kSubsystems) != 0) {
+            Log::Error("window: SDL video did not start: {}", SDL_GetError());
+            return false;
+        }
+        _videoStarted = true;
+        videoMs = MillisecondsSince(start);
+        _window = SDL_CreateWindow(
+            options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+            options.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     }
-    _videoStarted = true;
-    const double videoMs = MillisecondsSince(start);
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                               SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) {
         Log::Error("window: cannot open a window: {}", SDL_GetError());
         return false;

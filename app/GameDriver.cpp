@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -176,6 +177,15 @@ std::optional<std::string> GameDriver::LabelOf(std::string_view name) const {
     return text->text();
 }
 
+bool GameDriver::IsOnScreen(std::string_view name) const {
+    GameObject* node = FindNode(name);
+    if (!node) return false;
+    const engine::RectF rect = engine::RectTransform::Of(*node).ScreenRect();
+    const engine::RectF screen = engine::Screen::viewport();
+    return rect.x < screen.x + screen.w && rect.x + rect.w > screen.x &&
+           rect.y < screen.y + screen.h && rect.y + rect.h > screen.y;
+}
+
 bool GameDriver::IsViewShown(std::string_view viewName) const {
     for (const Tezmo::BaseUI* view : Tezmo::GameFacade::Instance().TzUIManager().GetShowUIs()) {
         if (Tezmo::UITypeName(view->GetUIType()) == viewName) return true;
@@ -206,9 +216,13 @@ Tezmo::SuperMan* GameDriver::Hero() {
 }
 
 int GameDriver::SavedCoins() {
-    auto proxy = Tezmo::GameFacade::Instance().TzMvcFacade().GetProxy(Tezmo::PlayerProxy::NAME);
-    auto* player = dynamic_cast<Tezmo::PlayerProxy*>(proxy.get());
+    const Tezmo::PlayerProxy* player = Player();
     return player ? player->Coin() : 0;
+}
+
+Tezmo::PlayerProxy* GameDriver::Player() {
+    auto proxy = Tezmo::GameFacade::Instance().TzMvcFacade().GetProxy(Tezmo::PlayerProxy::NAME);
+    return dynamic_cast<Tezmo::PlayerProxy*>(proxy.get());
 }
 
 }  // namespace host

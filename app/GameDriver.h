@@ -16,6 +16,7 @@ namespace Tezmo {
 class BaseUI;
 class CheckerBoard;
 class GameApp;
+class PlayerProxy;
 class RefereeSystem;
 class SuperMan;
 }  // namespace Tezmo
@@ -61,6 +62,8 @@ public:
     // Presses and releases on the centre of an element that is on screen.
     bool Tap(std::string_view name);
     std::optional<std::string> LabelOf(std::string_view name) const;
+    // Whether an element is shown and some of it lies inside the game's part of the screen.
+    bool IsOnScreen(std::string_view name) const;
     bool IsViewShown(std::string_view viewName) const;
 
     std::string SceneName() const;
@@ -69,6 +72,8 @@ public:
     static Tezmo::SuperMan* Hero();
     // The coins in the player's save.
     static int SavedCoins();
+    // The player's save, or null before the game has registered it.
+    static Tezmo::PlayerProxy* Player();
 
 private:
     void inject(int type, engine::Vector2 point);

@@ -61,7 +61,28 @@ std::string rest_after(const std::string& text, int skip) {
 
 using Result = std::variant<StepAction, std::string>;
 
+std::optional<UntilStep::What> amount_of(const std::string& word) {
+    static const std::pair<const char*, UntilStep::What> kAmounts[] = {
+        {"gold", UntilStep::What::Gold},
+        {"coins", UntilStep::What::Coins},
+        {"wave", UntilStep::What::Wave},
+        {"hp", UntilStep::What::Hp},
+    };
+    for (const auto& [name, what] : kAmounts) {
+        if (word == name) return what;
+    }
+    return std::nullopt;
+}
+
 Result parse_until(const std::vector<std::string>& w) {
+    if (w.size() == 3 && w[1] == "turn") {
+        const auto seconds = parse_seconds(w[2]);
+        if (!seconds) return "not a number of seconds: " + w[2];
+        UntilStep step;
+        step.what = UntilStep::What::Turn;
+        step.seconds = *seconds;
+        return step;
+    }
     if (w.size() != 4) return std::string("until needs WHAT NAME SECONDS");
     const auto seconds = parse_seconds(w[3]);
     if (!seconds) return "not a number of seconds: " + w[3];
@@ -77,10 +98,93 @@ Result parse_until(const std::vector<std::string>& w) {
         const auto phase = parse_int(w[2]);
         if (!phase || *phase < 1 || *phase > 3) return "not a phase (1, 2 or 3): " + w[2];
         step.phase = *phase;
+    } else if (const auto amount = amount_of(w[1])) {
+        step.what = *amount;
+        const auto number = parse_int(w[2]);
+        if (!number) return "until " + w[1] + " needs a whole number: " + w[2];
+        step.phase = *number;
     } else {
-        return "until what? (scene, phase or view): " + w[1];
+        return "until what? (scene, phase, view, gold, coins, wave, hp or turn): " + w[1];
     }
     return step;
+}
+
+// The label text as written, with each backslash-n made a line break (labels of two lines).
+std::string with_line_breaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// A word of two that a step takes as yes or no: `yes` for true, `no` for false.
+std::optional<bool> parse_choice(const std::string& word, const char* yes, const char* no) {
+    if (word == yes) return true;
+    if (word == no) return false;
+    return std::nullopt;
+}
+
+// expect view|node|onscreen|toggle NAME CHOICE, expect preview some|none.
+std::optional<Result> parse_expect_choice(const std::vector<std::string>& w) {
+    static const struct {
+        const char* name;
+        ExpectStep::What what;
+        const char* yes;
+        const char* no;
+    } kChoices[] = {
+        {"view", ExpectStep::What::View, "shown", "hidden"},
+        {"node", ExpectStep::What::Node, "shown", "hidden"},
+        {"onscreen", ExpectStep::What::OnScreen, "yes", "no"},
+        {"toggle", ExpectStep::What::Toggle, "on", "off"},
+    };
+    if (w[1] == "preview") {
+        const auto some = w.size() == 3 ? parse_choice(w[2], "some", "none") : std::nullopt;
+        if (!some) return Result(std::string("expect preview needs some or none"));
+        ExpectStep step;
+        step.what = ExpectStep::What::Preview;
+        step.flag = *some;
+        return Result(step);
+    }
+    for (const auto& choice : kChoices) {
+        if (w[1] != choice.name) continue;
+        const auto flag = w.size() == 4 ? parse_choice(w[3], choice.yes, choice.no) : std::nullopt;
+        if (!flag)
+            return Result("expect " + w[1] + " needs NAME and " + choice.yes + " or " + choice.no);
+        ExpectStep step;
+        step.what = choice.what;
+        step.text = w[2];
+        step.flag = *flag;
+        return Result(step);
+    }
+    return std::nullopt;
+}
+
+Result parse_set(const std::vector<std::string>& w) {
+    static const std::pair<const char*, SetStep::What> kSettings[] = {
+        {"seed", SetStep::What::Seed},
+        {"language", SetStep::What::Language},
+        {"best", SetStep::What::Best},
+        {"hp", SetStep::What::Hp},
+    };
+    if (w.size() != 3) return std::string("set needs WHAT and a whole number");
+    for (const auto& [name, what] : kSettings) {
+        if (w[1] != name) continue;
+        const auto value = parse_int(w[2]);
+        if (!value) return "set " + w[1] + " needs one whole number";
+        if (what == SetStep::What::Language && (*value < 0 || *value > 3))
+            return "not a language (0 to 3): " + w[2];
+        if ((what == SetStep::What::Best || what == SetStep::What::Seed) && *value < 0)
+            return "set " + w[1] + " needs a number of 0 or more";
+        return SetStep{what, *value};
+    }
+    return "set what? (seed, language, best, hp): " + w[1];
 }
 
 Result parse_expect(const std::string& text, const std::vector<std::string>& w) {
@@ -100,14 +204,14 @@ Result parse_expect(const std::string& text, const std::vector<std::string>& w) 
     if (w[1] == "label") {
         step.what = ExpectStep::What::Label;
         step.text = w[2];
-        step.label = rest_after(text, 3);
+        step.label = with_line_breaks(rest_after(text, 3));
         return step;
     }
+    if (auto choice = parse_expect_choice(w)) return *choice;
     static const std::pair<const char*, ExpectStep::What> kNumbers[] = {
-        {"hp", ExpectStep::What::Hp},
-        {"wave", ExpectStep::What::Wave},
-        {"gold", ExpectStep::What::Gold},
-        {"coins", ExpectStep::What::Coins},
+        {"hp", ExpectStep::What::Hp},     {"wave", ExpectStep::What::Wave},
+        {"gold", ExpectStep::What::Gold}, {"coins", ExpectStep::What::Coins},
+        {"best", ExpectStep::What::Best}, {"upgrade", ExpectStep::What::Upgrade},
     };
     for (const auto& [name, what] : kNumbers) {
         if (w[1] != name) continue;
@@ -117,18 +221,31 @@ Result parse_expect(const std::string& text, const std::vector<std::string>& w) 
         step.number = *number;
         return step;
     }
-    return "expect what? (hp, wave, gold, coins, cell, label): " + w[1];
+    return "expect what? (hp, wave, gold, coins, best, upgrade, cell, label, view, node, "
+           "onscreen, toggle, preview): " +
+           w[1];
 }
 
 Result parse_line(const std::string& text) {
     const std::vector<std::string> w = split_words(text);
     const std::string& verb = w[0];
     if (verb == "wait") {
+        if (w.size() == 3 && w[1] == "frames") {
+            const auto frames = parse_int(w[2]);
+            if (!frames || *frames < 0) return std::string("wait frames needs a whole number");
+            return WaitFramesStep{*frames};
+        }
         const auto seconds = w.size() == 2 ? parse_seconds(w[1]) : std::nullopt;
-        if (!seconds) return std::string("wait needs SECONDS");
+        if (!seconds) return std::string("wait needs SECONDS or frames N");
         return WaitStep{*seconds};
     }
     if (verb == "until") return parse_until(w);
+    if (verb == "set") return parse_set(w);
+    if ((verb == "drag" || verb == "hold") && w.size() == 2 && w[1] == "best") {
+        if (verb == "hold") return HoldStep{};
+        return DragStep{{}, true};
+    }
+    if (verb == "hold") return std::string("hold takes best");
     if (verb == "drag" || verb == "press") {
         if (w.size() < 2) return verb + " needs R,C";
         DragStep drag;

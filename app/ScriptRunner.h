@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,17 +26,29 @@ private:
     // Empty when the step passed, else what was found.
     std::string run(const StepAction& action);
     std::string run_step(const WaitStep& step);
+    std::string run_step(const WaitFramesStep& step);
     std::string run_step(const UntilStep& step);
     std::string run_step(const DragStep& step);
+    std::string run_step(const HoldStep& step);
+    std::string run_step(const SetStep& step);
     std::string run_step(const PressStep& step);
     std::string run_step(const ReleaseStep& step);
     std::string run_step(const TapStep& step);
     std::string run_step(const ScreenshotStep& step);
     std::string run_step(const ExpectStep& step);
     std::string expect_number(const ExpectStep& step);
+    std::string expect_choice(const ExpectStep& step);
+    std::string until_amount(const UntilStep& step);
+    // The driver's RunUntil, at the pace of the clock while an advertisement loads.
+    bool run_until(const std::function<bool()>& condition, float seconds);
+    // The chain a careful player would draw now; empty when the hero can link nothing.
+    std::vector<Cell> best_chain() const;
 
     GameDriver& _driver;
     std::ostream& _errors;
+    // Until when `until` steps keep the pace of the clock for an advertisement in flight.
+    std::chrono::steady_clock::time_point _paceUntil;
+    bool _videoSeen = false;
 };
 
 }  // namespace host

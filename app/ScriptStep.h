@@ -12,15 +12,29 @@ using Cell = std::pair<int, int>;
 struct WaitStep {
     float seconds = 0.0f;
 };
-// until scene NAME S / until phase N S / until view NAME S
+// wait frames N
+struct WaitFramesStep {
+    int frames = 0;
+};
+// until scene NAME S / until phase N S / until view NAME S / until gold|coins|wave|hp N S
+// (the amount at least N) / until turn S (the player may draw a chain)
 struct UntilStep {
-    enum class What { Scene, Phase, View } what = What::Scene;
+    enum class What { Scene, Phase, View, Gold, Coins, Wave, Hp, Turn } what = What::Scene;
     std::string name;
-    int phase = 0;
+    int phase = 0;  // the phase, or the amount of gold or coins
     float seconds = 0.0f;
 };
+// drag R,C R,C ... / drag best (the chain a careful player would pick)
 struct DragStep {
     std::vector<Cell> cells;
+    bool best = false;
+};
+// hold best: the best chain drawn with the finger left down
+struct HoldStep {};
+// set seed|language|best|hp N: the situation a session starts from
+struct SetStep {
+    enum class What { Seed, Language, Best, Hp } what = What::Seed;
+    int value = 0;
 };
 struct PressStep {
     Cell cell;
@@ -32,17 +46,34 @@ struct TapStep {
 struct ScreenshotStep {
     std::string file;
 };
-// expect hp|wave|gold|coins N, expect cell R,C KIND, expect label NODE TEXT
+// expect hp|wave|gold|coins|best|upgrade N, expect cell R,C KIND, expect label NODE TEXT,
+// expect view NAME shown|hidden, expect node NODE shown|hidden, expect onscreen NODE yes|no,
+// expect toggle NODE on|off, expect preview some|none
 struct ExpectStep {
-    enum class What { Hp, Wave, Gold, Coins, Cell, Label } what = What::Hp;
+    enum class What {
+        Hp,
+        Wave,
+        Gold,
+        Coins,
+        Best,
+        Upgrade,
+        Cell,
+        Label,
+        View,
+        Node,
+        OnScreen,
+        Toggle,
+        Preview
+    } what = What::Hp;
     int number = 0;
     Cell cell;
-    std::string text;  // the cell kind or the label's node
-    std::string label;
+    std::string text;   // the cell kind, the label's node, the view or the element
+    std::string label;  // the label's text, a written backslash-n read as a line break
+    bool flag = false;  // shown, yes, on, some
 };
 
-using StepAction = std::variant<WaitStep, UntilStep, DragStep, PressStep, ReleaseStep, TapStep,
-                                ScreenshotStep, ExpectStep>;
+using StepAction = std::variant<WaitStep, WaitFramesStep, UntilStep, DragStep, HoldStep, SetStep,
+                                PressStep, ReleaseStep, TapStep, ScreenshotStep, ExpectStep>;
 
 // One line of a script, as written and as understood.
 struct ScriptStep {

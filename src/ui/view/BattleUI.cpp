@@ -141,6 +141,8 @@ void BattleUI::Init() {
     for (const Route& route : routes())
         EventManager::Instance().AddListener(route.message,
                                              MessageEvent::Bind(this, route.handler));
+    EventManager::Instance().AddListener(MessageType::LOCAL_LANGUAGE_SWITCH,
+                                         MessageEvent::Bind(this, &BattleUI::on_change_language));
     _strength[Attribute::Attack] = 0;
     _strength[Attribute::Armor] = 0;
     _strength[Attribute::Health] = 0;
@@ -176,6 +178,9 @@ void BattleUI::Release() {
     for (const Route& route : routes())
         EventManager::Instance().RemoveListener(route.message,
                                                 MessageEvent::Bind(this, route.handler));
+    EventManager::Instance().RemoveListener(
+        MessageType::LOCAL_LANGUAGE_SWITCH,
+        MessageEvent::Bind(this, &BattleUI::on_change_language));
     if (_homeButton) _homeButton->onClick.RemoveListener(_homeListener);
     BaseUI::Release();
 }
@@ -197,6 +202,14 @@ engine::GameObject* BattleUI::GetSigh(int32_t onlyId) const {
 
 size_t BattleUI::FreeDamageCount(bool criti) const {
     return criti ? _critiDamage.size() : _normalDamage.size();
+}
+
+size_t BattleUI::PreviewCount() const {
+    return static_cast<size_t>(
+        std::count_if(_hpPairs.begin(), _hpPairs.end(), [](const auto& pair) {
+            const HpWidget* bar = pair.second.Get();
+            return bar && bar->gameObject().activeInHierarchy() && bar->PrepValue() > 0.0f;
+        }));
 }
 
 void BattleUI::loadHero(int32_t heroId) {
@@ -265,8 +278,14 @@ void BattleUI::UpdateWave(const MessageData& data) {
 }
 
 void BattleUI::show_wave(int32_t wave) {
+    _wave = wave;
     SetLabel(_nextWave,
              LanguageManager::Instance().GetFormatText(WaveTextId, {std::to_string(wave)}));
+}
+
+void BattleUI::on_change_language(const MessageData&) {
+    show_wave(_wave);
+    if (_combo) show_combo_labels(*_combo);
 }
 
 void BattleUI::UpdateExp(const MessageData& data) {
@@ -307,10 +326,7 @@ void BattleUI::sweep_exp_light(int32_t exp) {
 void BattleUI::update_combo_damage(const MessageData& data) {
     const std::optional<int> count = HudPayload::Int(data, 0);
     if (!count) return;
-    LanguageManager& language = LanguageManager::Instance();
-    SetLabel(_comboLabel, language.GetFormatText(ComboTextId, {std::to_string(*count)}));
-    const float bonus = static_cast<float>(*count) * kComboBonusPerLink * 100.0f;
-    SetLabel(_damageLabel, language.GetFormatText(DamageTextId, {HudNumbers::General(bonus)}));
+    show_combo_labels(*count);
     if (*count >= 1 && !_outTag) {
         slide_combo(ComboInX);
         _outTag = true;
@@ -318,6 +334,14 @@ void BattleUI::update_combo_damage(const MessageData& data) {
         slide_combo(ComboOutX);
         _outTag = false;
     }
+}
+
+void BattleUI::show_combo_labels(int32_t count) {
+    _combo = count;
+    LanguageManager& language = LanguageManager::Instance();
+    SetLabel(_comboLabel, language.GetFormatText(ComboTextId, {std::to_string(count)}));
+    const float bonus = static_cast<float>(count) * kComboBonusPerLink * 100.0f;
+    SetLabel(_damageLabel, language.GetFormatText(DamageTextId, {HudNumbers::General(bonus)}));
 }
 
 void BattleUI::slide_combo(float x) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -67,6 +68,8 @@ public:
     engine::GameObject* GetSigh(int32_t onlyId) const;
     const std::vector<engine::Ref<engine::SkeletonAnimation>>& Markers() const { return _accs; }
     size_t FreeDamageCount(bool criti) const;
+    // Bars of living monsters that show a damage preview now.
+    size_t PreviewCount() const;
 
     engine::Ref<engine::GameObject> _topMask;
     engine::Ref<engine::Button> _homeButton;
@@ -104,10 +107,13 @@ private:
     void show_hp(int32_t hp);
     void show_coin(int32_t total);
     void show_wave(int32_t wave);
+    // The texts of the language table again, in the language just chosen.
+    void on_change_language(const MessageData& data);
     void show_exp(int32_t exp);
     void sweep_exp_light(int32_t exp);
     void pulse_coin_icon();
     void update_combo_damage(const MessageData& data);
+    void show_combo_labels(int32_t count);
     void slide_combo(float x);
     void update_attr_ui(Attribute attribute);
     void display_acc_monster(const MessageData& data);
@@ -154,6 +160,8 @@ private:
     float _addCritiDamagePer = 0.0f;
     int32_t _exp = 0;
     int32_t _maxHp = 0;
+    int32_t _wave = 1;
+    std::optional<int32_t> _combo;  // the last chain length shown; none before the first
     bool _outTag = false;
     std::map<Attribute, int32_t> _strength;
     std::vector<engine::Ref<HpWidget>> _oldWidgets;

@@ -54,17 +54,107 @@ TEST(ScriptParser, ReadsEveryStepKind) {
     EXPECT_EQ(label.label, "x 12  gold");  // the rest of the line, spaces kept
 }
 
+TEST(ScriptParser, ReadsTheScreenSteps) {
+    const ParsedScript script = Parse(
+        "wait frames 3\n"
+        "until gold 10 20\n"
+        "until coins 150 30\n"
+        "drag best\n"
+        "hold best\n"
+        "set seed 7\n"
+        "set language 1\n"
+        "set best 9\n"
+        "set hp 0\n"
+        "expect best 4\n"
+        "expect upgrade 2\n"
+        "expect view SkipUI hidden\n"
+        "expect node MainUI/finger shown\n"
+        "expect onscreen BattleUI/combo no\n"
+        "expect toggle SettingUI/panel/music/toggle off\n"
+        "expect preview some\n");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.steps.size(), 16u);
+    EXPECT_EQ(std::get<WaitFramesStep>(script.steps[0].action).frames, 3);
+    const auto& gold = std::get<UntilStep>(script.steps[1].action);
+    EXPECT_EQ(gold.what, UntilStep::What::Gold);
+    EXPECT_EQ(gold.phase, 10);
+    EXPECT_FLOAT_EQ(gold.seconds, 20.0f);
+    EXPECT_EQ(std::get<UntilStep>(script.steps[2].action).what, UntilStep::What::Coins);
+    const auto& drag = std::get<DragStep>(script.steps[3].action);
+    EXPECT_TRUE(drag.best);
+    EXPECT_TRUE(drag.cells.empty());
+    EXPECT_TRUE(std::holds_alternative<HoldStep>(script.steps[4].action));
+
+    const struct {
+        SetStep::What what;
+        int value;
+    } sets[] = {{SetStep::What::Seed, 7},
+                {SetStep::What::Language, 1},
+                {SetStep::What::Best, 9},
+                {SetStep::What::Hp, 0}};
+    for (size_t i = 0; i < std::size(sets); ++i) {
+        const auto& set = std::get<SetStep>(script.steps[5 + i].action);
+        EXPECT_EQ(set.what, sets[i].what) << i;
+        EXPECT_EQ(set.value, sets[i].value) << i;
+    }
+
+    const struct {
+        ExpectStep::What what;
+        const char* text;
+        bool flag;
+        int number;
+    } expects[] = {
+        {ExpectStep::What::Best, "", false, 4},
+        {ExpectStep::What::Upgrade, "", false, 2},
+        {ExpectStep::What::View, "SkipUI", false, 0},
+        {ExpectStep::What::Node, "MainUI/finger", true, 0},
+        {ExpectStep::What::OnScreen, "BattleUI/combo", false, 0},
+        {ExpectStep::What::Toggle, "SettingUI/panel/music/toggle", false, 0},
+        {ExpectStep::What::Preview, "", true, 0},
+    };
+    for (size_t i = 0; i < std::size(expects); ++i) {
+        const auto& expect = std::get<ExpectStep>(script.steps[9 + i].action);
+        EXPECT_EQ(expect.what, expects[i].what) << i;
+        EXPECT_EQ(expect.text, expects[i].text) << i;
+        EXPECT_EQ(expect.flag, expects[i].flag) << i;
+        EXPECT_EQ(expect.number, expects[i].number) << i;
+    }
+}
+
+TEST(ScriptParser, WaitsForAmountsAndReadsLabelsOfTwoLines) {
+    const ParsedScript script = Parse(
+        "until wave 8 20\n"
+        "until hp 1 30\n"
+        "expect label SkipUI/panel/detail Best 9.\\nFrom 8?\n"
+        "until turn 20\n");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.steps.size(), 4u);
+    const auto& turn = std::get<UntilStep>(script.steps[3].action);
+    EXPECT_EQ(turn.what, UntilStep::What::Turn);
+    EXPECT_FLOAT_EQ(turn.seconds, 20.0f);
+    const auto& wave = std::get<UntilStep>(script.steps[0].action);
+    EXPECT_EQ(wave.what, UntilStep::What::Wave);
+    EXPECT_EQ(wave.phase, 8);
+    EXPECT_EQ(std::get<UntilStep>(script.steps[1].action).what, UntilStep::What::Hp);
+    EXPECT_EQ(std::get<ExpectStep>(script.steps[2].action).label, "Best 9.\nFrom 8?");
+}
+
 TEST(ScriptParser, NamesTheFirstLineItCannotRead) {
     const struct {
         const char* text;
         const char* error;
     } cases[] = {
         {"jump 3", "1: unknown step: jump"},
-        {"wait", "1: wait needs SECONDS"},
-        {"wait -1", "1: wait needs SECONDS"},
-        {"wait soon", "1: wait needs SECONDS"},
+        {"wait", "1: wait needs SECONDS or frames N"},
+        {"wait -1", "1: wait needs SECONDS or frames N"},
+        {"wait soon", "1: wait needs SECONDS or frames N"},
+        {"wait frames many", "1: wait frames needs a whole number"},
+        {"wait frames -2", "1: wait frames needs a whole number"},
         {"wait 1\nuntil phase 4 2", "2: not a phase (1, 2 or 3): 4"},
-        {"until tide game 3", "1: until what? (scene, phase or view): tide"},
+        {"until tide game 3",
+         "1: until what? (scene, phase, view, gold, coins, wave, hp or turn): tide"},
+        {"until gold lots 3", "1: until gold needs a whole number: lots"},
+        {"until turn soon", "1: not a number of seconds: soon"},
         {"until scene game", "1: until needs WHAT NAME SECONDS"},
         {"drag 9,3 8", "1: not a cell R,C: 8"},
         {"drag 9,3 x,4", "1: not a cell R,C: x,4"},
@@ -73,7 +163,25 @@ TEST(ScriptParser, NamesTheFirstLineItCannotRead) {
         {"expect hp many", "1: expect hp needs one whole number"},
         {"expect hp 1 2", "1: expect hp needs one whole number"},
         {"expect cell 1,2 dragon", "1: not a cell kind (brick, hero, monster, empty): dragon"},
-        {"expect mood 3", "1: expect what? (hp, wave, gold, coins, cell, label): mood"},
+        {"expect mood 3",
+         "1: expect what? (hp, wave, gold, coins, best, upgrade, cell, label, view, node, "
+         "onscreen, toggle, preview): mood"},
+        {"expect best", "1: expect needs WHAT and a value"},
+        {"expect upgrade two", "1: expect upgrade needs one whole number"},
+        {"expect view SkipUI", "1: expect view needs NAME and shown or hidden"},
+        {"expect view SkipUI open", "1: expect view needs NAME and shown or hidden"},
+        {"expect node MainUI/finger yes", "1: expect node needs NAME and shown or hidden"},
+        {"expect onscreen BattleUI/combo in", "1: expect onscreen needs NAME and yes or no"},
+        {"expect toggle SettingUI/panel/music/toggle 1",
+         "1: expect toggle needs NAME and on or off"},
+        {"expect preview many", "1: expect preview needs some or none"},
+        {"set mood 3", "1: set what? (seed, language, best, hp): mood"},
+        {"set seed", "1: set needs WHAT and a whole number"},
+        {"set hp lots", "1: set hp needs one whole number"},
+        {"set language 4", "1: not a language (0 to 3): 4"},
+        {"set best -1", "1: set best needs a number of 0 or more"},
+        {"hold 9,3", "1: hold takes best"},
+        {"drag best 9,3", "1: not a cell R,C: best"},
         {"tap", "1: tap needs one NODE"},
     };
     for (const auto& c : cases) {

@@ -92,5 +92,115 @@ TEST(ScriptSession, TapsAndReadsTheHomeScreen) {
         << outcome.errors;
 }
 
+TEST(ScriptSession, TheComboPanelSlidesInWithTheChainAndOutAfterTheWalk) {
+    const Outcome outcome = RunScript(
+        "until view NewBeeUI 5\n"
+        "wait 0.5\n"
+        "tap NewBeeUI/panel/close\n"
+        "until phase 1 20\n"
+        "set language 1\n"
+        "expect label BattleUI/top/wave/label Wave 1\n"
+        "expect onscreen BattleUI/combo no\n"
+        "press 9,3\n"
+        "wait frames 20\n"
+        "expect onscreen BattleUI/combo yes\n"
+        "expect label BattleUI/combo/count 1 Combo\n"
+        "release\n"
+        "until phase 2 10\n"
+        "wait 0.5\n"
+        "expect onscreen BattleUI/combo no\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+}
+
+TEST(ScriptSession, ViewsNodesAndSwitchesAreReadAsShown) {
+    const Outcome outcome = RunScript(
+        "until view MainUI 5\n"
+        "wait 0.5\n"
+        "expect view MainUI shown\n"
+        "expect view SettingUI hidden\n"
+        "expect node MainUI/finger shown\n"
+        "tap MainUI/top/setting\n"
+        "until view SettingUI 5\n"
+        "wait 0.5\n"
+        "expect node SettingUI/panel/leave hidden\n"
+        "expect toggle SettingUI/panel/music/toggle on\n"
+        "tap SettingUI/panel/music/toggle\n"
+        "expect toggle SettingUI/panel/music/toggle off\n"
+        "expect view SettingUI hidden\n",
+        "main");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.errors.find("script line 13"), std::string::npos) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("the view SettingUI is shown"), std::string::npos)
+        << outcome.errors;
+}
+
+TEST(ScriptSession, TheSaveIsSetAndReadByTheScript) {
+    const Outcome outcome = RunScript(
+        "until view MainUI 5\n"
+        "expect best 0\n"
+        "expect upgrade 0\n"
+        "set best 3\n"
+        "expect best 3\n"
+        "wait 0.5\n"
+        "tap MainUI/fight\n"
+        "until view SkipUI 10\n"
+        "expect best 4\n",
+        "main");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.errors.find("script line 9: expect best 4"), std::string::npos)
+        << outcome.errors;
+    EXPECT_NE(outcome.errors.find("found 3"), std::string::npos) << outcome.errors;
+}
+
+TEST(ScriptSession, AHeroSetToNoHitPointsIsOfferedARevivalAfterTheTurn) {
+    const Outcome outcome = RunScript(
+        "until view NewBeeUI 5\n"
+        "wait 0.5\n"
+        "tap NewBeeUI/panel/close\n"
+        "until phase 1 20\n"
+        "set hp 0\n"
+        "expect hp 0\n"
+        "drag 9,3\n"
+        "until view ReliveUI 20\n"
+        "until turn 1\n");
+    // Game time stands still under the revival dialog: the next turn does not come.
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.errors.find("script line 9: until turn 1"), std::string::npos)
+        << outcome.errors;
+    EXPECT_NE(outcome.errors.find("the player may not draw"), std::string::npos) << outcome.errors;
+}
+
+TEST(ScriptSession, TheBestChainShowsItsPreviewWhileHeld) {
+    const Outcome outcome = RunScript(
+        "until view NewBeeUI 5\n"
+        "wait 0.5\n"
+        "tap NewBeeUI/panel/close\n"
+        "until turn 20\n"
+        "expect preview none\n"
+        "hold best\n"
+        "expect preview some\n"
+        "release\n"
+        "until phase 2 20\n"
+        "expect preview none\n"
+        "until turn 20\n"
+        "hold best\n"
+        "hold best\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.errors.find("script line 13: hold best"), std::string::npos)
+        << outcome.errors;
+    EXPECT_NE(outcome.errors.find("the finger is already down"), std::string::npos)
+        << outcome.errors;
+}
+
+TEST(ScriptSession, UntilGoldFailsWithTheGoldFound) {
+    const Outcome outcome = RunScript(
+        "until phase 1 20\n"
+        "until gold 1 0.5\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.errors.find("script line 2: until gold 1 0.5\n  failed: found 0"),
+              std::string::npos)
+        << outcome.errors;
+}
+
 }  // namespace
 }  // namespace host

@@ -97,10 +97,20 @@ void GroMoreRewardAd::RewardAdInteractionListener::OnRewardArrived(
         EventManager::Instance().SendMessage(MessageType::HANDLE_REWARD_FINISHED,
                                              {isRewardValid, rewardName});
     });
+    // A reward that came after the close: the video waited for it, and is done now.
+    if (_closed) dispose_later();
 }
 
 void GroMoreRewardAd::RewardAdInteractionListener::OnAdClose() {
     TzGroMoreManager::Log(OnMain("rewardVideoAd close"));
+    _closed = true;
+    // The network may verify the reward after the video has closed; disposing now would
+    // drop it. Such a video is disposed when its reward arrives, or by the next load.
+    if (!_reported) return;
+    dispose_later();
+}
+
+void GroMoreRewardAd::RewardAdInteractionListener::dispose_later() {
     PostToFrameThread(groMore, [ad = _ad](TzGroMoreManager& manager) {
         if (!manager.rewardAd || manager.rewardAd != ad.lock()) return;
         manager.rewardAd->Dispose();

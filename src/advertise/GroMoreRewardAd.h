@@ -33,7 +33,8 @@ public:
         const uint64_t _request;
     };
 
-    // The shown video: hides the wait view, reports the reward once, disposes on close.
+    // The shown video: hides the wait view, reports the reward once, and is disposed once it
+    // has both closed and reported (a reward verified after the close still counts).
     class RewardAdInteractionListener : public sdk::mediation::IRewardAdInteractionListener {
     public:
         RewardAdInteractionListener(std::weak_ptr<TzGroMoreManager> manager,
@@ -50,8 +51,12 @@ public:
         std::weak_ptr<TzGroMoreManager> groMore;
 
     private:
+        // Disposes the video on the frame thread, unless a newer one has replaced it.
+        void dispose_later();
+
         const std::weak_ptr<sdk::mediation::RewardVideoAd> _ad;
         std::atomic<bool> _reported{false};
+        std::atomic<bool> _closed{false};
     };
 
     // A second video offered by the network: only logged; it grants nothing in the game.

@@ -116,6 +116,7 @@ struct FaultCase {
     bool taptap;
     void (*apply)(sdk::sim::AdBehaviour&);
     bool videoShows;
+    bool waitsForLateReward = false;
 };
 
 class AdRewardFaultTest : public AdRewardTest, public ::testing::WithParamInterface<FaultCase> {};
@@ -139,7 +140,8 @@ TEST_P(AdRewardFaultTest, NothingIsGrantedAndTheWaitViewGoes) {
 
     EXPECT_TRUE(_issued.empty());
     EXPECT_EQ(Service().GetRewardVideoCount(), count);
-    if (!fault.taptap)
+    // A mediation video closed before its reward stays for a late verification (below).
+    if (!fault.taptap && !fault.waitsForLateReward)
         EXPECT_EQ(Service().TzGroMoreManager()->rewardAd, nullptr) << "disposed when closed";
 }
 
@@ -160,11 +162,56 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, AdRewardFaultTest,
     ::testing::Values(FaultCase{"MediationUnverified", false, Unverified, true},
                       FaultCase{"TapTapUnverified", true, Unverified, true},
-                      FaultCase{"MediationClosedBeforeReward", false, ClosedEarly, true},
+                      FaultCase{"MediationClosedBeforeReward", false, ClosedEarly, true, true},
                       FaultCase{"TapTapClosedBeforeReward", true, ClosedEarly, true},
                       FaultCase{"MediationNoFill", false, NoFill, false},
                       FaultCase{"TapTapRenderError", true, RenderError, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The network may verify a reward after its video has closed (here held back 0.3 s past the
+// end of a 0.5 s video that closes itself): the reward still reaches the game, once, and the
+// video is disposed as soon as it has come.
+TEST_F(AdRewardTest, ARewardVerifiedAfterTheCloseIsIssuedOnceAndThenTheVideoIsDisposed) {
+    auto settings = Settings();
+    settings.mediation.rewardVideo.delayCallback = "OnRewardArrived";
+    settings.mediation.rewardVideo.delaySeconds = 0.3;
+    Apply(settings);
+    Service().PlayRewardVideoAd(AdPositionID::SPACE_REWARD_RELIVEHERO);
+    ASSERT_TRUE(RunUntil([] { return Runtime().Stage().Snapshot().video.has_value(); }, 60));
+    const auto ad = Service().TzGroMoreManager()->rewardAd;
+    ASSERT_NE(ad, nullptr);
+
+    ASSERT_TRUE(RunUntil([] { return !Runtime().Stage().Snapshot().video.has_value(); }, 60));
+    Frames(3);
+    EXPECT_TRUE(_issued.empty()) << "closed; the reward is still on its way";
+    EXPECT_FALSE(ad->IsDisposed()) << "a closed video waits for its reward";
+
+    Settle(60);
+    EXPECT_EQ(_issued, (std::vector<std::string>{"ReliveHero"}));
+    EXPECT_EQ(_rewardReports, (std::vector<std::string>{"true"}));
+    EXPECT_EQ(Service().GetRewardVideoCount(), 2);
+    EXPECT_TRUE(ad->IsDisposed());
+    EXPECT_EQ(Service().TzGroMoreManager()->rewardAd, nullptr);
+}
+
+// A video closed before it paid out waits for a reward that never comes; the next request
+// disposes it and only the new video pays.
+TEST_F(AdRewardTest, AVideoClosedBeforeItsRewardIsDisposedByTheNextLoad) {
+    auto settings = Settings();
+    settings.mediation.rewardVideo.closeBeforeReward = true;
+    Apply(settings);
+    Watch(AdPositionID::SPACE_REWARD_ADDGOLD);
+    const auto closed = Service().TzGroMoreManager()->rewardAd;
+    ASSERT_NE(closed, nullptr);
+    EXPECT_FALSE(Runtime().Stage().Snapshot().video.has_value()) << "off the screen";
+    EXPECT_TRUE(_issued.empty());
+
+    Apply(Settings());
+    Watch(AdPositionID::SPACE_REWARD_ADDGOLD);
+    EXPECT_TRUE(closed->IsDisposed());
+    EXPECT_EQ(_issued, (std::vector<std::string>{"AddGold"}));
+    EXPECT_EQ(Service().TzGroMoreManager()->rewardAd, nullptr) << "the paid video is disposed";
+}
 
 TEST_F(AdRewardTest, AnUnverifiedRewardIsReportedButDropped) {
     auto settings = Settings();

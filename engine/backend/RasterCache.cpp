@@ -1,14 +1,18 @@
 #include "engine/backend/RasterCache.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
+
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -30,7 +34,48 @@ std::optional<std::filesystem::path> EntryFor(const std::filesystem::path& file,
     return RasterCache::Directory() / fmt::format("{:016x}.rgba", std::hash<std::string>{}(key));
 }
 
+struct Entry {
+    std::filesystem::path path;
+    std::uintmax_t bytes = 0;
+    std::filesystem::file_time_type used;
+};
+
+std::vector<Entry> ListEntries(const std::filesystem::path& directory) {
+    std::vector<Entry> entries;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (it->path().extension() != ".rgba") continue;
+        Entry entry{it->path(), it->file_size(ec), it->last_write_time(ec)};
+        if (!ec) entries.push_back(std::move(entry));
+        ec.clear();
+    }
+    return entries;
+}
+
 }  // namespace
+
+int RasterCache::Trim(std::uintmax_t budgetBytes) {
+    std::vector<Entry> entries = ListEntries(Directory());
+    std::uintmax_t total = 0;
+    for (const Entry& entry : entries)
+        total += entry.bytes;
+    if (total <= budgetBytes) return 0;
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.used < b.used; });
+    const std::uintmax_t target = budgetBytes / 4 * 3;
+    int removed = 0;
+    std::error_code ec;
+    for (const Entry& entry : entries) {
+        if (total <= target) break;
+        if (!std::filesystem::remove(entry.path, ec)) continue;
+        total -= entry.bytes;
+        ++removed;
+    }
+    Log::Info("raster cache: removed {} least recently used entries, {} MB kept", removed,
+              total >> 20);
+    return removed;
+}
 
 std::filesystem::path RasterCache::Directory() {
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) {
@@ -63,6 +108,8 @@ std::optional<RgbaImage> RasterCache::Load(const std::filesystem::path& file, fl
     in.read(reinterpret_cast<char*>(image.pixels.data()),
             static_cast<std::streamsize>(image.pixels.size()));
     if (in.gcount() != static_cast<std::streamsize>(image.pixels.size())) return std::nullopt;
+    std::error_code ec;
+    std::filesystem::last_write_time(*entry, std::filesystem::file_time_type::clock::now(), ec);
     return image;
 }
 

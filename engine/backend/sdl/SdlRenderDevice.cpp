@@ -127,13 +127,22 @@ std::shared_ptr<Texture> SdlRenderDevice::LoadTextureFile(const std::filesystem:
     if (!svg && !_ownedTarget) {
         texture = FromSurface(surface, scale, file);
     } else if (auto pixels = ToRgba(surface)) {
-        if (svg) RasterCache::Store(file, rasterScale, *pixels);
+        if (svg) store_raster(file, rasterScale, *pixels);
         texture = FromPixels(std::move(*pixels), scale, file);
     } else {
         Log::Error("texture: cannot convert {}: {}", file.string(), SDL_GetError());
     }
     SDL_FreeSurface(surface);
     return texture;
+}
+
+void SdlRenderDevice::store_raster(const std::filesystem::path& file, float scale,
+                                   const RgbaImage& pixels) {
+    RasterCache::Store(file, scale, pixels);
+    // Once per device, after the first new entry: the cache only grows on a miss.
+    if (_rasterCacheTrimmed) return;
+    _rasterCacheTrimmed = true;
+    RasterCache::Trim();
 }
 
 std::shared_ptr<Texture> SdlRenderDevice::FromPixels(RgbaImage pixels, float scale,

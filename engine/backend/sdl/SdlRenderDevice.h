@@ -46,6 +46,7 @@ protected:
                                              float rasterScale) override;
 
 private:
+    void store_raster(const std::filesystem::path& file, float scale, const RgbaImage& pixels);
     std::shared_ptr<Texture> FromPixels(RgbaImage pixels, float scale,
                                         const std::filesystem::path& file);
     std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, float scale,
@@ -65,6 +66,7 @@ private:
     std::vector<SDL_Vertex> _vertexScratch;
     std::optional<SDL_Rect> _clip;
     bool _direct = false;
+    bool _rasterCacheTrimmed = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/backend/RasterCache.h"
+#include "engine/platform/ScopedEnvironment.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A cache of its own under a temporary XDG_CACHE_HOME, with pictures to key its entries by.
+class RasterCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _root = fs::temp_directory_path() /
+                ("tezmo-raster-test-" +
+                 std::to_string(::testing::UnitTest::GetInstance()->current_test_info()->line()));
+        fs::remove_all(_root);
+        fs::create_directories(_root / "art");
+        _environment.Set("XDG_CACHE_HOME", (_root / "cache").string());
+    }
+    void TearDown() override { fs::remove_all(_root); }
+
+    // Stores a 16 x 16 picture (1 KiB of pixels) for art/name and dates its entry `age` ago.
+    fs::path StoreAged(const std::string& name, std::chrono::hours age) {
+        const fs::path file = _root / "art" / name;
+        std::ofstream(file) << name;
+        RgbaImage image{16, 16, std::vector<uint8_t>(16 * 16 * 4, 7)};
+        RasterCache::Store(file, 1.0f, image);
+        const fs::path entry = NewestEntry();
+        fs::last_write_time(entry, fs::file_time_type::clock::now() - age);
+        return file;
+    }
+
+    fs::path NewestEntry() const {
+        fs::path newest;
+        fs::file_time_type when = fs::file_time_type::min();
+        for (const auto& e : fs::directory_iterator(RasterCache::Directory())) {
+            if (e.last_write_time() > when) {
+                when = e.last_write_time();
+                newest = e.path();
+            }
+        }
+        return newest;
+    }
+
+    static size_t EntryCount() {
+        size_t n = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(RasterCache::Directory()))
+            ++n;
+        return n;
+    }
+
+private:
+    fs::path _root;
+    ScopedEnvironment _environment;
+};
+
+TEST_F(RasterCacheTest, AStoredPictureLoadsBackAndAChangedFileMisses) {
+    const fs::path file = StoreAged("a.svg", std::chrono::hours(0));
+    const auto loaded = RasterCache::Load(file, 1.0f);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->width, 16);
+    EXPECT_EQ(loaded->At(3, 3).r, 7);
+    EXPECT_FALSE(RasterCache::Load(file, 2.0f)) << "another scale is another entry";
+    std::ofstream(file) << "edited, and longer";
+    EXPECT_FALSE(RasterCache::Load(file, 1.0f));
+}
+
+TEST_F(RasterCacheTest, UnderItsBudgetNothingIsRemoved) {
+    StoreAged("a.svg", std::chrono::hours(3));
+    StoreAged("b.svg", std::chrono::hours(2));
+    EXPECT_EQ(RasterCache::Trim(1u << 20), 0);
+    EXPECT_EQ(EntryCount(), 2u);
+}
+
+TEST_F(RasterCacheTest, OverItsBudgetTheLeastRecentlyUsedGoFirst) {
+    // Four entries of just over 1 KiB each against a budget of three: trimmed to at most
+    // three quarters of the budget, which keeps the two most recently used.
+    const fs::path oldest = StoreAged("a.svg", std::chrono::hours(40));
+    const fs::path used = StoreAged("b.svg", std::chrono::hours(30));
+    const fs::path newer = StoreAged("c.svg", std::chrono::hours(20));
+    const fs::path newest = StoreAged("d.svg", std::chrono::hours(10));
+    ASSERT_TRUE(RasterCache::Load(used, 1.0f)) << "a hit marks the entry as just used";
+
+    EXPECT_EQ(RasterCache::Trim(3 * 1100), 2);
+    EXPECT_FALSE(RasterCache::Load(oldest, 1.0f));
+    EXPECT_FALSE(RasterCache::Load(newer, 1.0f));
+    EXPECT_TRUE(RasterCache::Load(used, 1.0f));
+    EXPECT_TRUE(RasterCache::Load(newest, 1.0f));
+}
+
+TEST_F(RasterCacheTest, AMissingCacheTrimsNothing) {
+    EXPECT_EQ(RasterCache::Trim(0), 0);
+}
+
+}  // namespace
+}  // namespace engine

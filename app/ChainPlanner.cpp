@@ -86,7 +86,7 @@ private:
             auto known = std::find(ids.begin(), ids.end(), source.monster);
             if (known == ids.end()) {
                 ids.push_back(source.monster);
-                _monsters.push_back({.armor = source.armor});
+                _monsters.emplace_back().armor = source.armor;
                 known = ids.end() - 1;
             }
             cell.monster = static_cast<int>(known - ids.begin());

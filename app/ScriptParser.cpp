@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "CellContent.h"
+#include "third/LanguageManager.h"
 
 namespace host {
 
@@ -109,21 +110,6 @@ Result parse_until(const std::vector<std::string>& w) {
     return step;
 }
 
-// The label text as written, with each backslash-n made a line break (labels of two lines).
-std::string with_line_breaks(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
-}
-
 // A word of two that a step takes as yes or no: `yes` for true, `no` for false.
 std::optional<bool> parse_choice(const std::string& word, const char* yes, const char* no) {
     if (word == yes) return true;
@@ -204,7 +190,7 @@ Result parse_expect(const std::string& text, const std::vector<std::string>& w) 
     if (w[1] == "label") {
         step.what = ExpectStep::What::Label;
         step.text = w[2];
-        step.label = with_line_breaks(rest_after(text, 3));
+        step.label = Tezmo::LanguageManager::WithLineBreaks(rest_after(text, 3));
         return step;
     }
     if (auto choice = parse_expect_choice(w)) return *choice;

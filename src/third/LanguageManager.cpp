@@ -32,20 +32,6 @@ const std::string& ColumnFor(const LanguageData& item, int languageId) {
     }
 }
 
-std::string WithLineBreaks(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
-}
-
 // The length of a well-formed "{digits}" at the start of `rest` and its index; 0 otherwise.
 size_t ReadPlaceholder(std::string_view rest, size_t& index) {
     const size_t close = rest.find('}');
@@ -113,6 +99,20 @@ std::string LanguageManager::FillFormat(std::string_view format,
         }
         out += values[index];
         i += length;
+    }
+    return out;
+}
+
+std::string LanguageManager::WithLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+            continue;
+        }
+        out += text[i];
     }
     return out;
 }

@@ -33,6 +33,8 @@ public:
     // an argument included, stays as written. Inserted arguments are not scanned again.
     static std::string FillFormat(std::string_view format, std::span<const std::string> args);
     static std::string FillFormat(std::string_view format, std::initializer_list<std::string> args);
+    // The text with every backslash-n (as the tables write it) made a line break.
+    static std::string WithLineBreaks(std::string_view text);
 
     int currentLanguageID() const { return _currentLanguageID; }
     // The font of the current language, as a label takes it ("Fonts/<name>"); empty before

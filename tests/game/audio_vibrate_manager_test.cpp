@@ -25,7 +25,9 @@ TEST_F(VibrateManagerTest, TheShockPreferenceDecidesWhetherPickingACellPulses) {
     for (const Case& c : {Case{std::nullopt, true}, Case{1, true}, Case{2, true}, Case{0, false},
                           Case{-1, false}}) {
         SCOPED_TRACE(c.shock ? std::to_string(*c.shock) : "absent");
-        if (c.shock) ASSERT_TRUE(GamePrefs::Set(PrefKeys::Shock, *c.shock));
+        if (c.shock) {
+            ASSERT_TRUE(GamePrefs::Set(PrefKeys::Shock, *c.shock));
+        }
         TzVibrateManager vibrate;
         vibrate.Init();
         EXPECT_EQ(vibrate.Shock(), c.on);

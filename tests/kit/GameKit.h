@@ -15,7 +15,7 @@ struct KitOptions {
     uint64_t seed = 1;
     std::string startScene = "loading";
     // Keep the data directory of an earlier kit (to test what survives a restart).
-    std::filesystem::path dataDirectory;
+    std::filesystem::path dataDirectory{};
 };
 
 // Boots the whole game headless: a temporary data directory, the fixed 1/60 s delta,

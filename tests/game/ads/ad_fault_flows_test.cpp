@@ -23,6 +23,7 @@
 #include "game/role/SuperMan.h"
 #include "game/system/RefereeSystem.h"
 #include "kit/GameKit.h"
+#include "kit/ViewQueries.h"
 #include "manager/GameFacade.h"
 #include "manager/TzSDKManager.h"
 #include "scene/GameScene.h"
@@ -162,7 +163,7 @@ Network NetworkOf(const Case& c) {
     return (fault + static_cast<int>(flow)) % 2 == 0 ? Network::Mediation : Network::TapTap;
 }
 
-class AdFaultFlows : public ::testing::TestWithParam<Case> {
+class AdFaultFlows : public ::testing::TestWithParam<Case>, protected kit::ViewQueries {
 protected:
     void TearDown() override {
         _kit.reset();
@@ -241,34 +242,10 @@ protected:
     }
 
     static TzSDKManager& Service() { return GameFacade::Instance().TzSDKManager(); }
-    static TzUIManager& UI() { return GameFacade::Instance().TzUIManager(); }
-    static PlayerProxy& Player() {
-        auto proxy = GameFacade::Instance().TzMvcFacade().GetProxy(PlayerProxy::NAME);
-        return *std::dynamic_pointer_cast<PlayerProxy>(proxy);
-    }
     static RefereeSystem* Referee() {
         auto* scene =
             dynamic_cast<GameScene*>(GameFacade::Instance().TzSceneManager().Scene().get());
         return scene ? scene->Referee() : nullptr;
-    }
-    static bool IsShown(UIType type) {
-        for (const BaseUI* view : UI().GetShowUIs()) {
-            if (view->GetUIType() == type) return !view->IsHiding();
-        }
-        return false;
-    }
-    static engine::GameObject* Node(UIType type, std::string_view path) {
-        BaseUI* view = UI().GetUI(type);
-        return view ? view->gameObject().FindPath(path) : nullptr;
-    }
-    static bool Visible(UIType type, std::string_view path) {
-        engine::GameObject* node = Node(type, path);
-        return node && node->activeInHierarchy();
-    }
-    static std::string Label(UIType type, std::string_view path) {
-        engine::GameObject* node = Node(type, path);
-        auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text() : std::string();
     }
     static bool VideoOnStage() {
         return sdk::sim::AdRuntime::Instance().Stage().Snapshot().video.has_value();
@@ -447,7 +424,9 @@ protected:
                 EXPECT_EQ(RefereeSystem::Wave, kSkipTarget);
                 // The skipped waves' experience brings level-ups: only their strength choice
                 // may hold the time now.
-                if (engine::Time::timeScale() == 0.0f) EXPECT_TRUE(IsShown(UIType::GrowupUI));
+                if (engine::Time::timeScale() == 0.0f) {
+                    EXPECT_TRUE(IsShown(UIType::GrowupUI));
+                }
                 EXPECT_TRUE(PlayOnToPlayersTurn()) << "the battle starts";
                 return;
             case Flow::DoubleGold:

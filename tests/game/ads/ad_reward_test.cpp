@@ -141,8 +141,9 @@ TEST_P(AdRewardFaultTest, NothingIsGrantedAndTheWaitViewGoes) {
     EXPECT_TRUE(_issued.empty());
     EXPECT_EQ(Service().GetRewardVideoCount(), count);
     // A mediation video closed before its reward stays for a late verification (below).
-    if (!fault.taptap && !fault.waitsForLateReward)
+    if (!fault.taptap && !fault.waitsForLateReward) {
         EXPECT_EQ(Service().TzGroMoreManager()->rewardAd, nullptr) << "disposed when closed";
+    }
 }
 
 void Unverified(sdk::sim::AdBehaviour& b) {

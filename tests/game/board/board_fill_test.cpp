@@ -29,7 +29,9 @@ TEST_F(BoardFillTest, EachBrickIsPlacedInTheFrameItsCellIsMade) {
         ASSERT_EQ(static_cast<int>(Bricks(*board).size()), frame);
         for (int r = 0; r < kRows; ++r) {
             for (int c = 0; c < kCols; ++c) {
-                if (const Lattice* cell = board->GetLattice(r, c)) ASSERT_EQ(cell->Count(), 1u);
+                if (const Lattice* cell = board->GetLattice(r, c)) {
+                    ASSERT_EQ(cell->Count(), 1u);
+                }
             }
         }
         Frame();

@@ -64,7 +64,9 @@ TEST_F(BoardRefillTest, ExcuteRefillsTheEmptyCellsThenEndsTheAction) {
         const Locator* locator = brick->GetComponent<Locator>();
         const std::pair<int, int> at{locator->X(), locator->Y()};
         EXPECT_EQ(isNew, std::find(broken.begin(), broken.end(), at) != broken.end());
-        if (isNew) EXPECT_EQ(brick->transform().localScale(), engine::Vector3::zero());
+        if (isNew) {
+            EXPECT_EQ(brick->transform().localScale(), engine::Vector3::zero());
+        }
     }
     Seconds(1.0f);
     for (const Piece* brick : Bricks(*board)) {

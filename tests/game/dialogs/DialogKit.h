@@ -22,6 +22,7 @@
 #include "game/role/Skill/IStrengthTarget.h"
 #include "game/system/GrowupSystem.h"
 #include "kit/GameKit.h"
+#include "kit/ViewQueries.h"
 #include "manager/GameFacade.h"
 #include "third/EventManager.h"
 #include "ui/BaseUI.h"
@@ -81,7 +82,7 @@ private:
 
 // The whole game booted headless, the dialogs opened as the battle opens them and pressed by
 // the names of their nodes, as a player's finger would press them.
-class DialogTest : public ::testing::Test {
+class DialogTest : public ::testing::Test, protected kit::ViewQueries {
 protected:
     void TearDown() override {
         _kit.reset();
@@ -104,34 +105,9 @@ protected:
         return _kit->RunUntil(condition, seconds);
     }
 
-    static TzUIManager& UI() { return GameFacade::Instance().TzUIManager(); }
-    static PlayerProxy& Player() {
-        auto proxy = GameFacade::Instance().TzMvcFacade().GetProxy(PlayerProxy::NAME);
-        return *std::dynamic_pointer_cast<PlayerProxy>(proxy);
-    }
     template <class T>
     static T* View(UIType type) {
         return dynamic_cast<T*>(UI().GetUI(type));
-    }
-    // In the shown list and not on its way out.
-    static bool IsShown(UIType type) {
-        for (const BaseUI* view : UI().GetShowUIs()) {
-            if (view->GetUIType() == type) return !view->IsHiding();
-        }
-        return false;
-    }
-    static engine::GameObject* Node(UIType type, std::string_view path) {
-        BaseUI* view = UI().GetUI(type);
-        return view ? view->gameObject().FindPath(path) : nullptr;
-    }
-    static std::string Label(UIType type, std::string_view path) {
-        engine::GameObject* node = Node(type, path);
-        auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text() : std::string("<no label ") + std::string(path) + ">";
-    }
-    static bool Visible(UIType type, std::string_view path) {
-        engine::GameObject* node = Node(type, path);
-        return node && node->activeInHierarchy();
     }
 
     // Presses and releases the pointer at the centre of the node.

@@ -215,7 +215,9 @@ TEST_F(HudMarkers, CriticalNumbersGrowAndComeBackAtScaleOne) {
     EXPECT_EQ(Hud().FreeDamageCount(true), 1u);
     EXPECT_EQ(Hud().FreeDamageCount(false), 0u);
     for (const auto& child : Node("overlay")->children()) {
-        if (child->name() == "criti") EXPECT_FLOAT_EQ(child->transform().localScale().x, 1.0f);
+        if (child->name() == "criti") {
+            EXPECT_FLOAT_EQ(child->transform().localScale().x, 1.0f);
+        }
     }
 }
 

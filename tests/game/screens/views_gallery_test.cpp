@@ -312,7 +312,9 @@ protected:
         EXPECT_TRUE(IsShown(type)) << view;
         const LabelAudit audit(shown->gameObject());
         // The wait view is a busy indicator alone; every other view has something to read.
-        if (type != UIType::WaitUI) EXPECT_GT(audit.LabelCount(), 0u) << view << " shows no label";
+        if (type != UIType::WaitUI) {
+            EXPECT_GT(audit.LabelCount(), 0u) << view << " shows no label";
+        }
         for (const std::string& problem : audit.Problems())
             ADD_FAILURE() << view << " [" << language.tag << "]: " << problem;
     }

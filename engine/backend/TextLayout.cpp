@@ -26,6 +26,29 @@ void Append(std::vector<Piece>& pieces, size_t span, std::string_view text, bool
     pieces.push_back({span, std::string(text), space});
 }
 
+// CJK punctuation that must not begin a line.
+bool ClosesLine(char32_t c) {
+    switch (c) {
+        case U'\u3001':  // 、
+        case U'\u3002':  // 。
+        case U'\u3009':  // 〉
+        case U'\u300B':  // 》
+        case U'\u300D':  // 」
+        case U'\u300F':  // 』
+        case U'\u3011':  // 】
+        case U'\uFF01':  // ！
+        case U'\uFF09':  // ）
+        case U'\uFF0C':  // ，
+        case U'\uFF0E':  // ．
+        case U'\uFF1A':  // ：
+        case U'\uFF1B':  // ；
+        case U'\uFF1F':  // ？
+            return true;
+        default:
+            return false;
+    }
+}
+
 class Tokenizer {
 public:
     std::vector<Unit> Run(std::span<const TextSpan> spans) {
@@ -52,6 +75,12 @@ private:
             Append(_current.pieces, span, bytes, true);
         } else if (TextLayout::IsCjk(c)) {
             Flush();
+            // A full stop or a closing bracket never starts a line: it goes with the
+            // character before it.
+            if (ClosesLine(c) && !_units.empty() && _units.back().kind == UnitKind::Word) {
+                Append(_units.back().pieces, span, bytes, false);
+                return;
+            }
             _units.push_back({UnitKind::Word, {{span, std::string(bytes), false}}});
         } else {
             if (_current.kind != UnitKind::Word) Flush();

@@ -63,6 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"abcdefghij", 30, {"abc", "def", "ghi", "j"}},
         LayoutCase{"ab abcdefg", 40, {"ab", "abcd", "efg"}},
         LayoutCase{"你好世界", 20, {"你好", "世界"}}, LayoutCase{"你好世界", 0, {"你好世界"}},
+        // Closing punctuation takes the character before it to the next line.
+        LayoutCase{"一二三。", 30, {"一二", "三。"}},
+        LayoutCase{"一二，三四", 30, {"一二，", "三四"}},
+        LayoutCase{"一二」三", 20, {"一", "二」", "三"}},
+        LayoutCase{"2个敌人。", 40, {"2个敌", "人。"}},
         LayoutCase{"第1波 wave", 40, {"第1波", "wave"}}, LayoutCase{"ok 你好", 40, {"ok 你", "好"}},
         LayoutCase{"one   two", 30, {"one", "two"}},  // spaces at a wrap go
         LayoutCase{"  lead", 0, {"  lead"}},          // spaces after '\n' or start stay

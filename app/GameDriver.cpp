@@ -156,18 +156,26 @@ GameObject* GameDriver::FindNode(std::string_view name) const {
 std::optional<engine::Vector2> GameDriver::NodePoint(std::string_view name) const {
     GameObject* node = FindNode(name);
     if (!node) return std::nullopt;
-    const engine::RectF rect = engine::RectTransform::Of(*node).ScreenRect();
-    return engine::Vector2{rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f};
+    return centre_of(*node);
 }
 
 bool GameDriver::Tap(std::string_view name) {
-    const auto centre = NodePoint(name);
-    if (!centre) return false;
-    Press(*centre);
+    GameObject* node = FindNode(name);
+    if (!node) return false;
+    TapNode(*node);
+    return true;
+}
+
+void GameDriver::TapNode(GameObject& node) {
+    Press(centre_of(node));
     Frame();
     Release();
     Frames(2);
-    return true;
+}
+
+engine::Vector2 GameDriver::centre_of(GameObject& node) {
+    const engine::RectF rect = engine::RectTransform::Of(node).ScreenRect();
+    return {rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f};
 }
 
 std::optional<std::string> GameDriver::LabelOf(std::string_view name) const {

@@ -61,6 +61,8 @@ public:
     std::optional<engine::Vector2> NodePoint(std::string_view name) const;
     // Presses and releases on the centre of an element that is on screen.
     bool Tap(std::string_view name);
+    // Presses on the centre of `node`, releases in the next frame, then plays two more.
+    void TapNode(engine::GameObject& node);
     std::optional<std::string> LabelOf(std::string_view name) const;
     // Whether an element is shown and some of it lies inside the game's part of the screen.
     bool IsOnScreen(std::string_view name) const;
@@ -77,6 +79,7 @@ public:
 
 private:
     void inject(int type, engine::Vector2 point);
+    static engine::Vector2 centre_of(engine::GameObject& node);
 
     Tezmo::GameApp& _app;
     double _gameSeconds = 0.0;

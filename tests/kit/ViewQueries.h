@@ -19,6 +19,10 @@ struct ViewQueries {
         auto proxy = Tezmo::GameFacade::Instance().TzMvcFacade().GetProxy(Tezmo::PlayerProxy::NAME);
         return *std::dynamic_pointer_cast<Tezmo::PlayerProxy>(proxy);
     }
+    template <class T>
+    static T* View(Tezmo::UIType type) {
+        return dynamic_cast<T*>(UI().GetUI(type));
+    }
     // In the shown list and not on its way out.
     static bool IsShown(Tezmo::UIType type) {
         for (const Tezmo::BaseUI* view : UI().GetShowUIs()) {

@@ -105,21 +105,10 @@ protected:
         return _kit->RunUntil(condition, seconds);
     }
 
-    template <class T>
-    static T* View(UIType type) {
-        return dynamic_cast<T*>(UI().GetUI(type));
-    }
-
     // Presses and releases the pointer at the centre of the node.
     void Tap(engine::GameObject* node) {
         ASSERT_NE(node, nullptr);
-        const engine::RectF rect = engine::RectTransform::Of(*node).ScreenRect();
-        const engine::Vector2 centre{rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f};
-        auto& backend = _kit->app().backend();
-        backend.Inject({engine::InputEvent::Type::PointerDown, centre});
-        Frames(1);
-        backend.Inject({engine::InputEvent::Type::PointerUp, centre});
-        Frames(2);
+        _kit->driver().TapNode(*node);
     }
     void Tap(UIType type, std::string_view path) {
         engine::GameObject* node = Node(type, path);

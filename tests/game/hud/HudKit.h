@@ -161,13 +161,7 @@ protected:
     // Presses and releases the pointer at the centre of the node, as a finger would.
     void Tap(engine::GameObject* node) {
         ASSERT_NE(node, nullptr);
-        const engine::RectF rect = engine::RectTransform::Of(*node).ScreenRect();
-        const engine::Vector2 centre{rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f};
-        auto& backend = _kit->app().backend();
-        backend.Inject({engine::InputEvent::Type::PointerDown, centre});
-        Frames(1);
-        backend.Inject({engine::InputEvent::Type::PointerUp, centre});
-        Frames(2);
+        _kit->driver().TapNode(*node);
     }
 
     // Where the test's pictures go: TEZMO_SCREEN_SHOTS when set, else artifacts/hud in the

@@ -37,6 +37,7 @@
 #include "game/system/GrowupSystem.h"
 #include "game/system/RefereeSystem.h"
 #include "kit/GameKit.h"
+#include "kit/ViewQueries.h"
 #include "manager/GameFacade.h"
 #include "scene/GameScene.h"
 #include "third/EventManager.h"
@@ -232,7 +233,7 @@ private:
 };
 
 // Every view in every language, pictured for review and its labels checked.
-class ViewsGallery : public ::testing::Test {
+class ViewsGallery : public ::testing::Test, protected kit::ViewQueries {
 protected:
     void TearDown() override {
         _kit.reset();
@@ -245,33 +246,11 @@ protected:
     bool RunUntil(const std::function<bool()>& condition, float seconds) {
         return _kit->RunUntil(condition, seconds);
     }
-    static TzUIManager& UI() { return GameFacade::Instance().TzUIManager(); }
-    static PlayerProxy& Player() {
-        auto proxy = GameFacade::Instance().TzMvcFacade().GetProxy(PlayerProxy::NAME);
-        return *std::dynamic_pointer_cast<PlayerProxy>(proxy);
-    }
-    template <class T>
-    static T* View(UIType type) {
-        return dynamic_cast<T*>(UI().GetUI(type));
-    }
-    // In the shown list and not on its way out.
-    static bool IsShown(UIType type) {
-        for (const BaseUI* view : UI().GetShowUIs()) {
-            if (view->GetUIType() == type) return !view->IsHiding();
-        }
-        return false;
-    }
     // Presses and releases the pointer at the centre of the node, as a finger would.
     void Tap(engine::GameObject* node) {
         ASSERT_NE(node, nullptr);
         ASSERT_TRUE(node->activeInHierarchy()) << node->name() << " is not on screen";
-        const engine::RectF rect = engine::RectTransform::Of(*node).ScreenRect();
-        const engine::Vector2 centre{rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f};
-        auto& backend = _kit->app().backend();
-        backend.Inject({engine::InputEvent::Type::PointerDown, centre});
-        Frames(1);
-        backend.Inject({engine::InputEvent::Type::PointerUp, centre});
-        Frames(2);
+        _kit->driver().TapNode(*node);
     }
     void Tap(UIType type, std::string_view path) {
         BaseUI* view = UI().GetUI(type);

@@ -43,7 +43,11 @@ public:
 
     Plan Run() {
         grow(_board.heroRow * _board.cols + _board.heroCol, -1);
-        return std::move(_best);
+        Plan plan;
+        plan.score = _bestScore;
+        for (int i = 0; i < _bestLength; ++i)
+            plan.cells.emplace_back(_best[i] / _board.cols, _best[i] % _board.cols);
+        return plan;
     }
 
 private:
@@ -74,6 +78,7 @@ private:
         const int cols = _board.cols;
         _cells.resize(static_cast<size_t>(rows * cols));
         _inChain.assign(_cells.size(), 0);
+        _touched.reserve(_cells.size());
         std::vector<int> ids;
         for (int at = 0; at < rows * cols; ++at) {
             const BoardSnapshot::Cell& source = _board.cells[at];
@@ -125,15 +130,20 @@ private:
         if (cell.colour >= 0 && colour >= 0 && cell.colour != colour) return;
         ++_visits;
         push(at);
-        const double value = score();
-        if (_best.cells.empty() || value > _best.score) _best = {_chain, value};
-        if (static_cast<int>(_chain.size()) < kMaxLength)
-            grow(at, colour >= 0 ? colour : cell.colour);
+        const double value = score(at);
+        if (_bestLength == 0 || value > _bestScore) keep_best(value);
+        if (_length < kMaxLength) grow(at, colour >= 0 ? colour : cell.colour);
         pop(at);
     }
 
+    void keep_best(double value) {
+        _best = _chain;
+        _bestLength = _length;
+        _bestScore = value;
+    }
+
     void push(int at) {
-        _chain.emplace_back(at / _board.cols, at % _board.cols);
+        _chain[_length++] = at;
         _inChain[at] = 1;
         const Cell& cell = _cells[at];
         if (cell.monster < 0) return;
@@ -146,7 +156,7 @@ private:
     }
 
     void pop(int at) {
-        _chain.pop_back();
+        --_length;
         _inChain[at] = 0;
         const Cell& cell = _cells[at];
         if (cell.monster < 0) return;
@@ -165,8 +175,9 @@ private:
         return sum;
     }
 
-    double score() {
-        const double strike = _strike[_chain.size()];
+    // The score of the chain so far, which ends at the cell `endAt`.
+    double score(int endAt) {
+        const double strike = _strike[_length];
         int kills = 0;
         int64_t damage = 0;
         for (int monster : _touched) {
@@ -178,17 +189,13 @@ private:
         }
         // Living monsters next to the end strike back next turn; one in reach takes the hero's
         // normal attack after the walk.
-        const Cell& end = _cells[index_of(_chain.back())];
+        const Cell& end = _cells[endAt];
         int threats = 0;
         for (int i = 0; i < end.aroundCount; ++i) {
             const Tally& near = _monsters[_cells[end.around[i]].monster];
             if (near.touches == 0 || near.alive) ++threats;
         }
-        return score_of(kills, static_cast<double>(damage), _chain.size(), threats);
-    }
-
-    int index_of(const std::pair<int, int>& cell) const {
-        return cell.first * _board.cols + cell.second;
+        return score_of(kills, static_cast<double>(damage), static_cast<size_t>(_length), threats);
     }
 
     const BoardSnapshot& _board;
@@ -197,8 +204,12 @@ private:
     std::vector<int> _touched;  // monsters in the order the chain first touched them
     std::vector<char> _inChain;
     std::array<double, kMaxLength + 1> _strike{};  // by chain length
-    CellList _chain;
-    Plan _best;
+    // The chain being grown and the best one found, as cell indices.
+    std::array<int, kMaxLength> _chain{};
+    int _length = 0;
+    std::array<int, kMaxLength> _best{};
+    int _bestLength = 0;
+    double _bestScore = 0.0;
     int _visits = 0;
 };
 

@@ -144,6 +144,8 @@ GameObject* GameDriver::FindNode(std::string_view name) const {
             GameObject* node = view->gameObject().FindPath(rest);
             if (node && node->activeInHierarchy()) return node;
         }
+        // A view's name says where to look: that view is not shown, or has no such node.
+        if (Tezmo::IsUITypeName(head)) return nullptr;
     }
     for (Tezmo::BaseUI* view : views) {
         GameObject* node = slash == std::string_view::npos ? find_by_name(view->gameObject(), name)

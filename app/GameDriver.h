@@ -55,7 +55,8 @@ public:
     bool Drag(const std::vector<std::pair<int, int>>& cells);
     CellContent ContentOf(int row, int col) const;
 
-    // A shown view's element: "Name" anywhere in the shown views, or "View/path/to/node".
+    // A shown view's element: "Name" anywhere in the shown views, "View/path/to/node" below
+    // that view, or "path/to/node" below any shown view.
     engine::GameObject* FindNode(std::string_view name) const;
     // The screen point of an element's centre, when it is on screen.
     std::optional<engine::Vector2> NodePoint(std::string_view name) const;

@@ -60,6 +60,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 void Animator::SetTexturePrefix(std::string prefix) {
     _prefix = std::move(prefix);
     _prefixSet = true;
+    _textureFrom = nullptr;
     if (_state) ShowPose();
 }
 
@@ -75,28 +76,27 @@ void Animator::SetSpeed(float speed) {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (HasParameter(name) || Known(name, AnimatorParameterType::Trigger))
-        _values.find(name)->second = true;
+    SetAnyParameter(name, true);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (HasParameter(name) || Known(name, AnimatorParameterType::Trigger))
-        _values.find(name)->second = false;
+    SetAnyParameter(name, false);
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
-    auto it = _values.find(name);
-    return it != _values.end() && it->second &&
+    const int slot = _controller ? _controller->ParameterSlot(name) : -1;
+    return slot >= 0 && _values[slot] &&
            _controller->parameters().find(name)->second == AnimatorParameterType::Trigger;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (Known(name, AnimatorParameterType::Bool)) _values.find(name)->second = value;
+    const int slot = SlotOf(name, AnimatorParameterType::Bool);
+    if (slot >= 0) Store(slot, value);
 }
 
 bool Animator::GetBool(std::string_view name) const {
-    if (!Known(name, AnimatorParameterType::Bool)) return false;
-    return _values.find(name)->second;
+    const int slot = SlotOf(name, AnimatorParameterType::Bool);
+    return slot >= 0 && _values[slot];
 }
 
 bool Animator::HasParameter(std::string_view name) const {
@@ -171,9 +171,9 @@ void Animator::Reset() {
     _values.clear();
     _state = nullptr;
     _clip = nullptr;
+    _textureFrom = nullptr;
     if (!_controller) return;
-    for (const auto& [name, type] : _controller->parameters())
-        _values.emplace(name, false);
+    _values.assign(_controller->parameterCount(), false);
     if (!_prefixSet) _prefix = _controller->prefix();
     if (!_spritePathSet) {
         _spritePath = _controller->sprite();
@@ -185,13 +185,24 @@ void Animator::Reset() {
 
 void Animator::EnterState(const AnimatorState* state) {
     _state = state;
+    _recheck = true;
     _clip = state ? _controller->FindClip(state->clip()) : nullptr;
     _time = 0.0f;
     _cursor = -1.0f;
     _finished = false;
 }
 
+void Animator::Store(int slot, bool value) {
+    if (static_cast<bool>(_values[slot]) == value) return;
+    _values[slot] = value;
+    _recheck = true;
+}
+
 bool Animator::TakeTransition() {
+    // Conditions read only the parameters and the state: with neither changed since the last
+    // look, no transition holds.
+    if (!_recheck) return false;
+    _recheck = false;
     for (const auto& t : _controller->anyState()) {
         if (!Holds(t) || (!t.UsesTrigger() && t.to() == _state->name())) continue;
         Consume(t);
@@ -210,14 +221,13 @@ bool Animator::TakeTransition() {
 bool Animator::Holds(const AnimatorTransition& transition) const {
     return std::all_of(transition.conditions().begin(), transition.conditions().end(),
                        [&](const AnimatorTransition::Condition& c) {
-                           auto it = _values.find(c.parameter);
-                           return it != _values.end() && it->second == c.value;
+                           return c.slot >= 0 && static_cast<bool>(_values[c.slot]) == c.value;
                        });
 }
 
 void Animator::Consume(const AnimatorTransition& transition) {
     for (const auto& c : transition.conditions()) {
-        if (c.isTrigger) _values.find(c.parameter)->second = false;
+        if (c.isTrigger && c.slot >= 0) Store(c.slot, false);
     }
 }
 
@@ -288,10 +298,13 @@ void Animator::ShowPose() {
         }
         _pose.Bind(target);
     }
-    const AnimationPose pose = _clip->PoseAt(_time);
     // Most frames show the texture of the frame before; only a new one is put together.
-    if (!ResolvesTo(pose.texture, _prefix, _texture)) _texture = Resolve(pose.texture);
-    _pose.Apply(pose, _texture);
+    const std::string& texture = _clip->TextureAt(_time);
+    if (&texture != _textureFrom) {
+        if (!ResolvesTo(texture, _prefix, _texture)) _texture = Resolve(texture);
+        _textureFrom = &texture;
+    }
+    _pose.Apply(_clip->motion().Sample(_time), _texture);
 }
 
 std::string Animator::Resolve(const std::string& texture) const {
@@ -302,17 +315,31 @@ std::string Animator::Resolve(const std::string& texture) const {
     return out;
 }
 
-bool Animator::Known(std::string_view name, AnimatorParameterType type) const {
+void Animator::SetAnyParameter(std::string_view name, bool value) {
+    const int slot = _controller ? _controller->ParameterSlot(name) : -1;
+    if (slot < 0) {
+        WarnUnknown(name, AnimatorParameterType::Trigger);
+        return;
+    }
+    Store(slot, value);
+}
+
+int Animator::SlotOf(std::string_view name, AnimatorParameterType type) const {
     if (_controller) {
         auto it = _controller->parameters().find(name);
-        if (it != _controller->parameters().end() && it->second == type) return true;
+        if (it != _controller->parameters().end() && it->second == type)
+            return _controller->ParameterSlot(name);
     }
+    WarnUnknown(name, type);
+    return -1;
+}
+
+void Animator::WarnUnknown(std::string_view name, AnimatorParameterType type) const {
     const char* kind = type == AnimatorParameterType::Trigger ? "trigger" : "bool";
     if (_warned.emplace(std::string(kind) + " " + std::string(name)).second) {
         Log::Warning("animator '{}': no {} parameter '{}'",
                      _controller ? _controller->name() : std::string("(none)"), kind, name);
     }
-    return false;
 }
 
 }  // namespace engine

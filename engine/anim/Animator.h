@@ -81,6 +81,7 @@ private:
     void Reset();
     void EnterState(const AnimatorState* state);
     bool TakeTransition();
+    void Store(int slot, bool value);
     bool Holds(const AnimatorTransition& transition) const;
     void Consume(const AnimatorTransition& transition);
     void Advance(float seconds);
@@ -88,10 +89,15 @@ private:
     void Deliver(const AnimationEvent& event);
     void ShowPose();
     std::string Resolve(const std::string& texture) const;
-    bool Known(std::string_view name, AnimatorParameterType type) const;
+    // Trigger calls reach bools too: a declared parameter of either type is set.
+    void SetAnyParameter(std::string_view name, bool value);
+    // The slot of a declared parameter of that type; -1 (warned once) otherwise.
+    int SlotOf(std::string_view name, AnimatorParameterType type) const;
+    void WarnUnknown(std::string_view name, AnimatorParameterType type) const;
 
     std::shared_ptr<const AnimatorController> _controller;
-    std::map<std::string, bool, std::less<>> _values;  // bools and set triggers
+    std::vector<char> _values;  // bools and set triggers, by the controller's parameter slot
+    bool _recheck = true;       // a parameter or the state changed since transitions were tried
     const AnimatorState* _state = nullptr;
     const AnimationClip* _clip = nullptr;
     float _time = 0.0f;
@@ -103,6 +109,7 @@ private:
     std::string _spritePath;
     bool _spritePathSet = false;
     std::string _texture;
+    const std::string* _textureFrom = nullptr;  // the clip texture `_texture` was resolved from
     PoseApplier _pose;
     mutable std::set<std::string, std::less<>> _warned;
 };

@@ -37,6 +37,8 @@ std::optional<AnimatorController> AnimatorController::FromJson(std::string name,
                 trigger ? AnimatorParameterType::Trigger : AnimatorParameterType::Bool;
         }
     }
+    for (const auto& [param, type] : out._parameters)
+        out._slots.emplace(param, static_cast<int>(out._slots.size()));
     ReadList(doc, "clips", out._clips, [](const auto& j) { return AnimationClip::FromJson(j); });
     const std::string firstState =
         doc.contains("states") && doc["states"].is_array() && !doc["states"].empty()
@@ -69,6 +71,11 @@ const AnimationClip* AnimatorController::FindClip(std::string_view name) const {
     return it == _clips.end() ? nullptr : &*it;
 }
 
+int AnimatorController::ParameterSlot(std::string_view name) const {
+    auto it = _slots.find(name);
+    return it == _slots.end() ? -1 : it->second;
+}
+
 const AnimatorState* AnimatorController::FindState(std::string_view name) const {
     auto it = std::find_if(_states.begin(), _states.end(),
                            [&](const AnimatorState& s) { return s.name() == name; });
@@ -81,7 +88,7 @@ bool AnimatorController::Validate(AnimatorTransition& transition, std::string_vi
                    from, transition.to());
         return false;
     }
-    for (const auto& c : transition.conditions()) {
+    for (auto& c : transition.conditions()) {
         auto param = _parameters.find(c.parameter);
         const auto wanted =
             c.isTrigger ? AnimatorParameterType::Trigger : AnimatorParameterType::Bool;
@@ -90,6 +97,7 @@ bool AnimatorController::Validate(AnimatorTransition& transition, std::string_vi
                        _name, from, c.isTrigger ? "trigger" : "bool", c.parameter);
             return false;
         }
+        c.slot = ParameterSlot(c.parameter);
     }
     return true;
 }

@@ -36,6 +36,9 @@ public:
     const std::map<std::string, AnimatorParameterType, std::less<>>& parameters() const {
         return _parameters;
     }
+    // Parameters by slot: slot i is the i-th declared name in name order; -1 when undeclared.
+    int ParameterSlot(std::string_view name) const;
+    size_t parameterCount() const { return _parameters.size(); }
     const std::vector<AnimationClip>& clips() const { return _clips; }
     const std::vector<AnimatorState>& states() const { return _states; }
     const std::vector<AnimatorTransition>& anyState() const { return _anyState; }
@@ -53,6 +56,7 @@ private:
     std::string _sprite;
     std::string _defaultState;
     std::map<std::string, AnimatorParameterType, std::less<>> _parameters;
+    std::map<std::string, int, std::less<>> _slots;
     std::vector<AnimationClip> _clips;
     std::vector<AnimatorState> _states;
     std::vector<AnimatorTransition> _anyState;

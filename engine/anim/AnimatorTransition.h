@@ -18,6 +18,7 @@ public:
         std::string parameter;
         bool isTrigger = false;
         bool value = true;  // the value a bool must have
+        int slot = -1;      // the parameter's slot in its controller, set when validated
     };
 
     // Null (logged) when `to` is missing or a condition is malformed.
@@ -25,6 +26,7 @@ public:
 
     const std::string& to() const { return _to; }
     const std::vector<Condition>& conditions() const { return _conditions; }
+    std::vector<Condition>& conditions() { return _conditions; }
     bool UsesTrigger() const;
 
 private:

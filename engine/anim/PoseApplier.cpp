@@ -20,6 +20,10 @@ void PoseApplier::Bind(GameObject* node) {
 }
 
 void PoseApplier::Apply(const AnimationPose& pose, const std::string& texture) {
+    Apply(MotionCurve::Key{0.0f, pose.offset, pose.scale, pose.angle}, texture);
+}
+
+void PoseApplier::Apply(const MotionCurve::Key& pose, const std::string& texture) {
     GameObject* node = _node.Get();
     if (!node) return;
     if (!texture.empty()) ShowTexture(texture);
@@ -29,15 +33,14 @@ void PoseApplier::Apply(const AnimationPose& pose, const std::string& texture) {
     Transform& t = node->transform();
     t.SetLocalPosition(_basePosition + Vector3{pose.offset.x, pose.offset.y, 0.0f});
     t.SetLocalScale(_baseScale.Scaled({pose.scale.x, pose.scale.y, 1.0f}));
-    const Vector3 euler = t.localEulerAngles();
-    t.SetLocalEulerAngles({euler.x, euler.y, _baseAngle + pose.angle});
+    t.SetLocalRoll(_baseAngle + pose.angle);
     _moved = !neutral;
 }
 
 void PoseApplier::Restore() {
     GameObject* node = _node.Get();
     if (!node || !_moved) return;
-    Apply(AnimationPose{}, {});
+    Apply(MotionCurve::Key{}, {});
 }
 
 void PoseApplier::ShowTexture(const std::string& texture) {

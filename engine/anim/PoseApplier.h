@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/AnimationPose.h"
+#include "engine/anim/MotionCurve.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -23,6 +24,7 @@ public:
     // `texture` is the resolved resource name ("Texture/role/hero_attack"); empty keeps the
     // one shown. The pose's own texture field is ignored here.
     void Apply(const AnimationPose& pose, const std::string& texture);
+    void Apply(const MotionCurve::Key& placement, const std::string& texture);
     // Puts the node back where it was bound.
     void Restore();
 

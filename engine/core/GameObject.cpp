@@ -278,7 +278,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     Component* raw = component.get();
     _components.push_back(std::move(component));
-    _typeCache.clear();
+    ForgetComponentLookups();
     World& world = World::Instance();
     world.Register(raw);
     if (world._buildDepth > 0) {

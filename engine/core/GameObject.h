@@ -71,6 +71,11 @@ public:
 
     template <class T>
     T* GetComponent() const;
+    // Calls `visit(T*)` for every live component of this node that is a T, in the order they
+    // were added. The list is cached like GetComponent's answers, so `visit` must not add or
+    // remove components of this node.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -99,6 +104,10 @@ private:
     // Recomputes the cached hierarchy activity of this object and its subtree.
     void RefreshActivity();
     void BeginDestroy();
+    void ForgetComponentLookups() const {
+        _typeCache.clear();
+        _listCache.clear();
+    }
 
     std::string _name;
     Transform _transform{*this};
@@ -111,6 +120,8 @@ private:
     // GetComponent answers by searched type (null included), dropped whenever a component is
     // added or removed.
     mutable std::vector<std::pair<const std::type_info*, const void*>> _typeCache;
+    // ForEachComponent's lists, by searched type, dropped with the answers above.
+    mutable std::vector<std::pair<const std::type_info*, std::vector<void*>>> _listCache;
     TemplateSource _templateSource;
 };
 
@@ -135,6 +146,25 @@ T* GameObject::GetComponent() const {
     }
     _typeCache.emplace_back(type, static_cast<const void*>(result));
     return result;
+}
+
+template <class T, class Visit>
+void GameObject::ForEachComponent(Visit&& visit) const {
+    const std::type_info* type = &typeid(T);
+    const std::vector<void*>* list = nullptr;
+    for (const auto& [cached, found] : _listCache) {
+        if (cached == type) list = &found;
+    }
+    if (!list) {
+        std::vector<void*> found;
+        for (const auto& c : _components) {
+            if (!c->IsAlive()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        }
+        list = &_listCache.emplace_back(type, std::move(found)).second;
+    }
+    for (void* each : *list)
+        visit(static_cast<T*>(each));
 }
 
 template <class T>

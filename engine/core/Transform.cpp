@@ -16,7 +16,8 @@ Vector3 Transform::localEulerAngles() const {
 
 Quaternion Transform::rotation() const {
     const Transform* p = parent();
-    return p ? p->rotation() * localRotation() : localRotation();
+    if (!p) return localRotation();
+    return _rotated ? p->rotation() * localRotation() : p->rotation();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -25,7 +26,8 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 inParent = _localPosition + localRotation() * local.Scaled(_localScale);
+    const Vector3 scaled = local.Scaled(_localScale);
+    const Vector3 inParent = _localPosition + (_rotated ? localRotation() * scaled : scaled);
     const Transform* p = parent();
     return p ? p->TransformPoint(inParent) : inParent;
 }
@@ -33,7 +35,8 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Transform* p = parent();
     const Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
-    const Vector3 unrotated = localRotation().Inverse() * (inParent - _localPosition);
+    const Vector3 offset = inParent - _localPosition;
+    const Vector3 unrotated = _rotated ? localRotation().Inverse() * offset : offset;
     const auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
     return {safeDiv(unrotated.x, _localScale.x), safeDiv(unrotated.y, _localScale.y),
             safeDiv(unrotated.z, _localScale.z)};

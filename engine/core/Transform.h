@@ -25,6 +25,14 @@ public:
         if (std::memcmp(&degrees, &_localEuler, sizeof degrees) == 0) return;
         _localEuler = degrees;
         _localRotation = Quaternion::Euler(degrees);
+        _rotated = degrees.x != 0.0f || degrees.y != 0.0f || degrees.z != 0.0f;
+    }
+    // One angle, the other two kept as they were set.
+    void SetLocalYaw(float degrees) {
+        SetLocalEulerAngles({_localEuler.x, degrees, _localEuler.z});
+    }
+    void SetLocalRoll(float degrees) {
+        SetLocalEulerAngles({_localEuler.x, _localEuler.y, degrees});
     }
     const Quaternion& localRotation() const { return _localRotation; }
     Vector3 localScale() const { return _localScale; }
@@ -47,6 +55,7 @@ private:
     Vector3 _localPosition;
     Vector3 _localEuler;
     Quaternion _localRotation;  // kept in step with _localEuler
+    bool _rotated = false;      // false: _localRotation is the identity, and rotating is skipped
     Vector3 _localScale = Vector3::one();
 };
 

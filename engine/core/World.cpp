@@ -96,7 +96,7 @@ void World::Register(Component* component) {
 }
 
 void World::Unregister(Component* component) {
-    if (component->_gameObject) component->_gameObject->_typeCache.clear();
+    if (component->_gameObject) component->_gameObject->ForgetComponentLookups();
     auto it = find_sequence(_components, component->_sequence);
     if (it != _components.end() && it->component == component) {
         it->component = nullptr;

@@ -46,11 +46,10 @@ public:
             const RectF area = RectTransform::Of(node).ScreenRect(_viewport);
             state.clip = state.clip ? Intersect(*state.clip, area) : area;
         }
-        for (const auto& component : node.components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && graphic->IsAlive() && graphic->enabled())
+        node.ForEachComponent<Graphic>([&](Graphic* graphic) {
+            if (graphic->enabled())
                 _out.push_back({graphic, state.alpha, state.blocksRaycasts, state.clip});
-        }
+        });
         for (size_t i = 0; i < node.childCount(); ++i)
             Visit(*node.child(i), state);
     }

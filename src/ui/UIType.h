@@ -57,4 +57,12 @@ constexpr std::string_view UITypeName(UIType type) {
     return {};
 }
 
+// Whether `name` is the name of a view type.
+constexpr bool IsUITypeName(std::string_view name) {
+    for (int32_t value = 0; !UITypeName(static_cast<UIType>(value)).empty(); ++value) {
+        if (UITypeName(static_cast<UIType>(value)) == name) return true;
+    }
+    return false;
+}
+
 }  // namespace Tezmo

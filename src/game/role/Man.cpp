@@ -47,6 +47,8 @@ void Man::OnRelease() {
     _attr.reset();
     m_Weapon = nullptr;
     _root = nullptr;
+    _model = nullptr;
+    _modelSprite = nullptr;
 }
 
 void Man::SetAnimatorTrigger(std::string_view clipName) {
@@ -104,13 +106,14 @@ void Man::play(std::string_view clip, const TimeTaskDelegate& complete) {
 void Man::face_model() {
     engine::GameObject* root = _root.Get();
     if (!root) return;
-    engine::GameObject* model = root->FindChild(kModelName);
-    if (!model) return;
+    if (!_model) {
+        _model = root->FindChild(kModelName);
+        if (!_model) return;
+        _modelSprite = _model->GetComponent<engine::SpriteRenderer>();
+    }
     const float yaw = root->transform().localEulerAngles().y;
-    engine::Transform& t = model->transform();
-    const engine::Vector3 euler = t.localEulerAngles();
-    t.SetLocalEulerAngles({euler.x, -yaw, euler.z});
-    auto* sprite = model->GetComponent<engine::SpriteRenderer>();
+    _model->transform().SetLocalYaw(-yaw);
+    engine::SpriteRenderer* sprite = _modelSprite.Get();
     if (!sprite) return;
     const Diretion facing = FacingOf(yaw);
     if (facing == Diretion::Left) sprite->SetFlipX(true);

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Animator;
+class SpriteRenderer;
 class GameObject;
 }  // namespace engine
 
@@ -75,6 +76,11 @@ protected:
     std::shared_ptr<IAttr> _attr;
     engine::Ref<IWeapon> m_Weapon;
     engine::Ref<engine::GameObject> _root;
+
+private:
+    // The model under the root and its sprite, found on the first facing.
+    engine::Ref<engine::GameObject> _model;
+    engine::Ref<engine::SpriteRenderer> _modelSprite;
 };
 
 }  // namespace Tezmo

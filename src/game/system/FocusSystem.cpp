@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <array>
 
 #include "common/MessageType.h"
 #include "engine/core/GameObject.h"
@@ -99,6 +100,39 @@ void FocusSystem::recover() {
     }
 }
 
+class FocusSystem::Marks {
+public:
+    static constexpr uint8_t kInPath = 1;
+    static constexpr uint8_t kTested = 2;
+    static constexpr uint8_t kBlocks = 4;
+
+    Marks(const CheckerBoard& board, const Path& path)
+        : _rows(board.Row()), _cols(board.Col()), _flags(static_cast<size_t>(_rows * _cols), 0) {
+        for (const auto& each : path) {
+            if (const Lattice* cell = each.Get()) Mark(*cell, kInPath);
+        }
+    }
+
+    bool Has(const Lattice& cell, uint8_t flag) const {
+        const int at = index(cell);
+        return at >= 0 && (_flags[at] & flag) != 0;
+    }
+    void Mark(const Lattice& cell, uint8_t flags) {
+        if (const int at = index(cell); at >= 0) _flags[at] |= flags;
+    }
+
+private:
+    int index(const Lattice& cell) const {
+        const bool inside =
+            cell.Row() >= 0 && cell.Row() < _rows && cell.Col() >= 0 && cell.Col() < _cols;
+        return inside ? cell.Row() * _cols + cell.Col() : -1;
+    }
+
+    int _rows;
+    int _cols;
+    std::vector<uint8_t> _flags;
+};
+
 void FocusSystem::Focus(Coordinate coordinate) {
     _path.clear();
     const CheckerBoard* board = _checkerBoard.Get();
@@ -109,13 +143,14 @@ void FocusSystem::Focus(Coordinate coordinate) {
                              coordinate.Y);
         return;
     }
-    find_link_path(center, _path);
+    Marks marks(*board, _path);
+    grow(*center, _path, marks);
     for (int r = 0; r < board->Row(); ++r) {
         for (int c = 0; c < board->Col(); ++c) {
             const Lattice* cell = board->GetLattice(r, c);
             FocusWidget* widget = cell ? widget_on(*cell) : nullptr;
             if (!widget || widget->Status() == FocusStatus::HighLight) continue;
-            if (contains(_path, cell)) {
+            if (marks.Has(*cell, Marks::kInPath)) {
                 widget->Restore();
             } else {
                 widget->Invisibility();
@@ -125,12 +160,33 @@ void FocusSystem::Focus(Coordinate coordinate) {
 }
 
 FocusSystem::Path& FocusSystem::find_link_path(Lattice* center, Path& path) {
-    if (!center) return path;
-    const std::vector<Lattice*> near = near_valid(*center, path);
-    path.insert(path.end(), near.begin(), near.end());
-    for (Lattice* cell : near)
-        find_link_path(cell, path);
+    const CheckerBoard* board = _checkerBoard.Get();
+    if (!center || !board) return path;
+    Marks marks(*board, path);
+    grow(*center, path, marks);
     return path;
+}
+
+// Every neighbour found is listed before any of them is searched from, and a cell's blocking
+// is looked up once per search.
+void FocusSystem::grow(const Lattice& center, Path& path, Marks& marks) const {
+    const CheckerBoard& board = *_checkerBoard.Get();
+    std::array<Lattice*, 8> near{};
+    size_t count = 0;
+    for (int dr = -1; dr <= 1; ++dr) {
+        for (int dc = -1; dc <= 1; ++dc) {
+            Lattice* cell = board.GetLattice(center.Row() + dr, center.Col() + dc);
+            if (!cell || cell == &center || marks.Has(*cell, Marks::kInPath)) continue;
+            if (!marks.Has(*cell, Marks::kTested))
+                marks.Mark(*cell, Marks::kTested | (blocks(*cell) ? Marks::kBlocks : 0));
+            if (marks.Has(*cell, Marks::kBlocks)) continue;
+            marks.Mark(*cell, Marks::kInPath);
+            path.emplace_back(cell);
+            near[count++] = cell;
+        }
+    }
+    for (size_t i = 0; i < count; ++i)
+        grow(*near[i], path, marks);
 }
 
 std::vector<Lattice*> FocusSystem::get_near_vaild(Lattice* center) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -45,6 +46,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Per cell of the board, during one search: in the path yet, and whether it blocks.
+    class Marks;
+    void grow(const Lattice& center, Path& path, Marks& marks) const;
     std::vector<Lattice*> near_valid(const Lattice& center, const Path& path) const;
     bool blocks(const Lattice& cell) const;
     static bool contains(const Path& path, const Lattice* cell);

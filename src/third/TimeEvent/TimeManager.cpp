@@ -54,17 +54,18 @@ void TimeManager::Tick() {
     size_t i = 0;
     // The count is re-read on every step: callbacks may add, remove or clear tasks.
     while (i < taskList.size()) {
-        // A local owner keeps the task alive through its callback, whatever the list does.
-        const std::shared_ptr<TimeTask> task = taskList[i];
-        if (task->timeTaskCallBack().IsExpired()) {
-            Erase(task, i);
+        TimeTask& waiting = *taskList[i];
+        if (waiting.timeTaskCallBack().IsExpired()) {
+            Erase(std::shared_ptr<TimeTask>(taskList[i]), i);
             continue;
         }
-        task->timeDelay(task->timeDelay() - d);
-        if (task->timeDelay() > 0.0f) {
+        waiting.timeDelay(waiting.timeDelay() - d);
+        if (waiting.timeDelay() > 0.0f) {
             ++i;
             continue;
         }
+        // A local owner keeps the task alive through its callback, whatever the list does.
+        const std::shared_ptr<TimeTask> task = taskList[i];
         Fire(*task);
         // Read after the call: the callback may have changed it.
         if (!task->repeat()) {

@@ -177,6 +177,26 @@ TEST_F(LifetimeTest, ComponentLookupsSeeComponentsAddedAndDestroyedLater) {
     EXPECT_EQ(World::Instance().FindObjectOfType<Recorder>(true), second);
 }
 
+TEST_F(LifetimeTest, ComponentListsFollowAddsAndDestroysInTheOrderOfAdding) {
+    struct Other : engine::Component {};
+    GameObject* go = GameObject::Create("go");
+    const auto recorders = [go] {
+        std::vector<Recorder*> found;
+        go->ForEachComponent<Recorder>([&found](Recorder* r) { found.push_back(r); });
+        return found;
+    };
+    EXPECT_TRUE(recorders().empty());
+    Recorder* first = go->AddComponent<Recorder>();
+    go->AddComponent<Other>();
+    Recorder* second = go->AddComponent<Recorder>();
+    EXPECT_EQ(recorders(), (std::vector<Recorder*>{first, second})) << "a remembered list grows";
+    GameObject::DestroyImmediate(first);
+    EXPECT_EQ(recorders(), std::vector<Recorder*>{second}) << "a destroyed one is not listed";
+    std::vector<engine::Component*> all;
+    go->ForEachComponent<engine::Component>([&all](engine::Component* c) { all.push_back(c); });
+    EXPECT_EQ(all.size(), 2u) << "base types list every live component";
+}
+
 TEST_F(LifetimeTest, PersistentObjectsSurviveASceneLoad) {
     GameObject* keep = GameObject::Create("keep");
     GameObject* child = GameObject::Create("child", keep);

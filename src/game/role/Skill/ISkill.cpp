@@ -47,6 +47,8 @@ void ISkill::Init() {
 void ISkill::SetAttr(int id, int level) {
     m_HeroSkillData = StrengthRecord::Find(id, "ISkill");
     m_Level = level;
+    _attackRange = m_HeroSkillData ? TzTools::GetPointListByStr(m_HeroSkillData->AttackRange)
+                                   : std::vector<std::pair<int, int>>{};
 }
 
 IAttr ISkill::GetBuffAttr(const IAttr& targetAttr) const {
@@ -68,6 +70,7 @@ void ISkill::OnRelease() {
     m_Releaser = nullptr;
     m_CheckerBoard = nullptr;
     m_HeroSkillData.reset();
+    _attackRange.clear();
     m_Buffs.clear();
     m_Chains.clear();
 }
@@ -105,7 +108,7 @@ std::vector<Lattice*> ISkill::GetAtkLattices(Coordinate origin) const {
     std::vector<Lattice*> cells;
     const CheckerBoard* board = m_CheckerBoard.Get();
     if (!board || !m_HeroSkillData) return cells;
-    for (const auto& [a, b] : TzTools::GetPointListByStr(m_HeroSkillData->AttackRange)) {
+    for (const auto& [a, b] : _attackRange) {
         if (Lattice* cell = board->GetLattice(origin.X + b, origin.Y + a)) cells.push_back(cell);
     }
     return cells;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "config/HeroSkillData.h"
@@ -68,6 +69,9 @@ protected:
     std::vector<std::shared_ptr<IBuff>> m_Buffs;
     std::vector<std::shared_ptr<IChain>> m_Chains;
     engine::Ref<CheckerBoard> m_CheckerBoard;
+
+private:
+    std::vector<std::pair<int, int>> _attackRange;  // the record's AttackRange, read at SetAttr
 };
 
 }  // namespace Tezmo

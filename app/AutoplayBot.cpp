@@ -107,7 +107,13 @@ void AutoplayBot::play_turns(RunRecord& record) {
 }
 
 bool AutoplayBot::answer_dialog() {
-    if (_driver.IsViewShown("GrowupUI")) {
+    // Most frames show no dialog; one look at the shown views settles that.
+    const std::vector<std::string_view> shown = _driver.ShownViews();
+    const auto is_shown = [&shown](std::string_view path) {
+        const std::string_view view = path.substr(0, path.find('/'));
+        return std::find(shown.begin(), shown.end(), view) != shown.end();
+    };
+    if (is_shown(ViewPaths::GrowupCards.front())) {
         if (Tezmo::GrowupSystem* growth = hero_growth()) {
             for (int id : growth->GetOfferIDs())
                 _offered.push_back(id);
@@ -123,7 +129,7 @@ bool AutoplayBot::answer_dialog() {
     }
     for (const char* close :
          {ViewPaths::TutorialClose, ViewPaths::SkipClose, ViewPaths::ReliveClose}) {
-        if (_driver.FindNode(close)) return _driver.Tap(close);
+        if (is_shown(close) && _driver.FindNode(close)) return _driver.Tap(close);
     }
     return false;
 }

@@ -203,6 +203,13 @@ bool GameDriver::IsViewShown(std::string_view viewName) const {
     return false;
 }
 
+std::vector<std::string_view> GameDriver::ShownViews() const {
+    std::vector<std::string_view> names;
+    for (const Tezmo::BaseUI* view : Tezmo::GameFacade::Instance().TzUIManager().GetShowUIs())
+        names.push_back(Tezmo::UITypeName(view->GetUIType()));
+    return names;
+}
+
 std::string GameDriver::SceneName() const {
     const auto& scene = Tezmo::GameFacade::Instance().TzSceneManager().Scene();
     return scene ? scene->SceneName : std::string();

@@ -68,6 +68,8 @@ public:
     // Whether an element is shown and some of it lies inside the game's part of the screen.
     bool IsOnScreen(std::string_view name) const;
     bool IsViewShown(std::string_view viewName) const;
+    // The names of the views shown now, in the order they were shown.
+    std::vector<std::string_view> ShownViews() const;
 
     std::string SceneName() const;
     static Tezmo::RefereeSystem* Referee();

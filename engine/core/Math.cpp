@@ -11,6 +11,7 @@ constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 }  // namespace
 
 float NormalizeDegrees(float degrees) {
+    if (degrees >= 0.0f && degrees < 360.0f) return degrees;  // what fmod would give back
     float d = std::fmod(degrees, 360.0f);
     if (d < 0.0f) d += 360.0f;
     if (d >= 360.0f) d -= 360.0f;

@@ -54,7 +54,8 @@ private:
     struct Cell {
         bool open = false;  // can be linked at all: on the board, linkable, not the hero
         int colour = -1;
-        int monster = -1;  // dense index into _monsters
+        int colourSlot = -1;  // dense index into _colours; -1 for no colour
+        int monster = -1;     // dense index into _monsters
         int hp = 0;
         int armor = 0;
         // Cells that can join a chain after this one, in the search's order.
@@ -102,6 +103,32 @@ private:
             for (int col = 0; col < cols; ++col)
                 link_neighbours(row, col);
         }
+        sort_neighbours_by_colour();
+    }
+
+    // For a chain of one colour, the neighbours of each cell it may go on to: those of that
+    // colour and those of none, in the search's order. A chain without a colour yet takes them
+    // all.
+    void sort_neighbours_by_colour() {
+        for (Cell& cell : _cells) {
+            if (cell.colour < 0) continue;
+            auto known = std::find(_colours.begin(), _colours.end(), cell.colour);
+            if (known == _colours.end()) known = _colours.insert(_colours.end(), cell.colour);
+            cell.colourSlot = static_cast<int>(known - _colours.begin());
+        }
+        _byColour.resize(_cells.size() * _colours.size());
+        for (size_t at = 0; at < _cells.size(); ++at) {
+            const Cell& cell = _cells[at];
+            for (size_t slot = 0; slot < _colours.size(); ++slot) {
+                Neighbours& allowed = _byColour[at * _colours.size() + slot];
+                for (int i = 0; i < cell.nextCount; ++i) {
+                    const int next = cell.next[i];
+                    const int other = _cells[next].colourSlot;
+                    if (other < 0 || other == static_cast<int>(slot))
+                        allowed.cells[allowed.count++] = next;
+                }
+            }
+        }
     }
 
     void link_neighbours(int row, int col) {
@@ -116,23 +143,30 @@ private:
         }
     }
 
-    void grow(int from, int colour) {
+    // Grows the chain, whose colour is `colourSlot` (-1 before it has one), from `from`.
+    void grow(int from, int colourSlot) {
         const Cell& cell = _cells[from];
-        for (int i = 0; i < cell.nextCount; ++i) {
+        const int* next = cell.next.data();
+        int count = cell.nextCount;
+        if (colourSlot >= 0) {
+            const Neighbours& allowed = _byColour[from * _colours.size() + colourSlot];
+            next = allowed.cells.data();
+            count = allowed.count;
+        }
+        for (int i = 0; i < count; ++i) {
             if (_visits >= kMaxVisits) return;
-            visit(cell.next[i], colour);
+            visit(next[i], colourSlot);
         }
     }
 
-    void visit(int at, int colour) {
+    void visit(int at, int colourSlot) {
         const Cell& cell = _cells[at];
         if (_inChain[at]) return;
-        if (cell.colour >= 0 && colour >= 0 && cell.colour != colour) return;
         ++_visits;
         push(at);
         const double value = score(at);
         if (_bestLength == 0 || value > _bestScore) keep_best(value);
-        if (_length < kMaxLength) grow(at, colour >= 0 ? colour : cell.colour);
+        if (_length < kMaxLength) grow(at, colourSlot >= 0 ? colourSlot : cell.colourSlot);
         pop(at);
     }
 
@@ -199,7 +233,14 @@ private:
     }
 
     const BoardSnapshot& _board;
-    std::vector<Cell> _cells;  // row-major
+    struct Neighbours {
+        std::array<int, 8> cells{};
+        int count = 0;
+    };
+
+    std::vector<Cell> _cells;           // row-major
+    std::vector<int> _colours;          // the brick colours on the board, by slot
+    std::vector<Neighbours> _byColour;  // by cell, then colour slot
     std::vector<Tally> _monsters;
     std::vector<int> _touched;  // monsters in the order the chain first touched them
     std::vector<char> _inChain;

@@ -1,5 +1,6 @@
 #include "GameDriver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 
@@ -197,10 +198,8 @@ bool GameDriver::IsOnScreen(std::string_view name) const {
 }
 
 bool GameDriver::IsViewShown(std::string_view viewName) const {
-    for (const Tezmo::BaseUI* view : Tezmo::GameFacade::Instance().TzUIManager().GetShowUIs()) {
-        if (Tezmo::UITypeName(view->GetUIType()) == viewName) return true;
-    }
-    return false;
+    const std::vector<std::string_view> shown = ShownViews();
+    return std::find(shown.begin(), shown.end(), viewName) != shown.end();
 }
 
 std::vector<std::string_view> GameDriver::ShownViews() const {

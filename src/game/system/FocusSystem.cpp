@@ -167,11 +167,32 @@ FocusSystem::Path& FocusSystem::find_link_path(Lattice* center, Path& path) {
     return path;
 }
 
-// Every neighbour found is listed before any of them is searched from, and a cell's blocking
-// is looked up once per search.
+// Every neighbour found is listed before any of them is searched from.
 void FocusSystem::grow(const Lattice& center, Path& path, Marks& marks) const {
-    const CheckerBoard& board = *_checkerBoard.Get();
     std::array<Lattice*, 8> near{};
+    const size_t count = open_neighbours(center, marks, near);
+    for (size_t i = 0; i < count; ++i) {
+        marks.Mark(*near[i], Marks::kInPath);
+        path.emplace_back(near[i]);
+    }
+    for (size_t i = 0; i < count; ++i)
+        grow(*near[i], path, marks);
+}
+
+std::vector<Lattice*> FocusSystem::get_near_vaild(Lattice* center) const {
+    const CheckerBoard* board = _checkerBoard.Get();
+    if (!center || !board) return {};
+    Marks marks(*board, _path);
+    std::array<Lattice*, 8> near{};
+    const size_t count = open_neighbours(*center, marks, near);
+    return {near.begin(), near.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+// The neighbours of `center` not in the path that do not block, in board order; a cell's
+// blocking is looked up once per search.
+size_t FocusSystem::open_neighbours(const Lattice& center, Marks& marks,
+                                    std::array<Lattice*, 8>& out) const {
+    const CheckerBoard& board = *_checkerBoard.Get();
     size_t count = 0;
     for (int dr = -1; dr <= 1; ++dr) {
         for (int dc = -1; dc <= 1; ++dc) {
@@ -179,35 +200,10 @@ void FocusSystem::grow(const Lattice& center, Path& path, Marks& marks) const {
             if (!cell || cell == &center || marks.Has(*cell, Marks::kInPath)) continue;
             if (!marks.Has(*cell, Marks::kTested))
                 marks.Mark(*cell, Marks::kTested | (blocks(*cell) ? Marks::kBlocks : 0));
-            if (marks.Has(*cell, Marks::kBlocks)) continue;
-            marks.Mark(*cell, Marks::kInPath);
-            path.emplace_back(cell);
-            near[count++] = cell;
+            if (!marks.Has(*cell, Marks::kBlocks)) out[count++] = cell;
         }
     }
-    for (size_t i = 0; i < count; ++i)
-        grow(*near[i], path, marks);
-}
-
-std::vector<Lattice*> FocusSystem::get_near_vaild(Lattice* center) const {
-    if (!center) return {};
-    return near_valid(*center, _path);
-}
-
-// The cells already found are skipped by looking in the list being built, so the search ends
-// whichever list it fills.
-std::vector<Lattice*> FocusSystem::near_valid(const Lattice& center, const Path& path) const {
-    std::vector<Lattice*> near;
-    const CheckerBoard* board = _checkerBoard.Get();
-    if (!board) return near;
-    for (int dr = -1; dr <= 1; ++dr) {
-        for (int dc = -1; dc <= 1; ++dc) {
-            Lattice* cell = board->GetLattice(center.Row() + dr, center.Col() + dc);
-            if (!cell || cell == &center || contains(path, cell) || blocks(*cell)) continue;
-            near.push_back(cell);
-        }
-    }
-    return near;
+    return count;
 }
 
 bool FocusSystem::blocks(const Lattice& cell) const {
@@ -219,11 +215,6 @@ bool FocusSystem::blocks(const Lattice& cell) const {
     if (_mainColor == ColorType::None) return false;
     const auto* tag = top->GetComponent<ColorTag>();
     return tag && tag->GetColorType() != _mainColor;
-}
-
-bool FocusSystem::contains(const Path& path, const Lattice* cell) {
-    return std::any_of(path.begin(), path.end(),
-                       [cell](const engine::Ref<Lattice>& each) { return each.Raw() == cell; });
 }
 
 }  // namespace Tezmo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -49,9 +50,8 @@ private:
     // Per cell of the board, during one search: in the path yet, and whether it blocks.
     class Marks;
     void grow(const Lattice& center, Path& path, Marks& marks) const;
-    std::vector<Lattice*> near_valid(const Lattice& center, const Path& path) const;
+    size_t open_neighbours(const Lattice& center, Marks& marks, std::array<Lattice*, 8>& out) const;
     bool blocks(const Lattice& cell) const;
-    static bool contains(const Path& path, const Lattice* cell);
 
     engine::Ref<CheckerBoard> _checkerBoard;
     Path _path;

@@ -38,7 +38,7 @@ void TweenService::Kill(const TweenHandle& handle, bool complete) {
     if (!entry || entry->state == State::Done) return;
     // Killed entries leave the list with the next compaction.
     if (!complete || entry->target.expired()) {
-        entry->state = State::Done;
+        Retire(*entry);
         return;
     }
     Busy busy(*this);
@@ -99,9 +99,9 @@ void TweenService::Step() {
 
 void TweenService::Clear() {
     for (auto& e : _entries)
-        e->state = State::Done;
+        Retire(*e);
     for (auto& e : _pending)
-        e->state = State::Done;
+        Retire(*e);
     _finished.clear();
     if (_busy == 0) Compact();
 }
@@ -120,7 +120,7 @@ TweenService::Entry* TweenService::FindEntry(uint64_t id) const {
 void TweenService::Advance(Entry& entry, float delta) {
     if (entry.state != State::Running) return;
     if (entry.target.expired()) {
-        entry.state = State::Done;
+        Retire(entry);
         return;
     }
     float left = delta;
@@ -169,7 +169,7 @@ void TweenService::FireCompletions() {
 }
 
 void TweenService::Complete(Entry& entry) {
-    entry.state = State::Done;
+    Retire(entry);
     if (!entry.onComplete || entry.target.expired()) return;
     // Moved out: the callback may reconfigure its own handle while it runs.
     const std::function<void()> callback = std::move(entry.onComplete);
@@ -208,11 +208,18 @@ bool TweenService::Guarded(Entry& entry, const char* what, F&& call) {
         Log::Error("tween {}: {} failed with an unknown exception", entry.id, what);
     }
     // A tween that failed once would fail every frame; it is dropped.
-    entry.state = State::Done;
+    Retire(entry);
     return false;
 }
 
+void TweenService::Retire(Entry& entry) {
+    entry.state = State::Done;
+    _retired = true;
+}
+
 void TweenService::Compact() {
+    if (!_retired && _pending.empty()) return;
+    _retired = false;
     std::erase_if(_entries, [](const auto& e) { return e->state == State::Done; });
     for (auto& e : _pending) {
         if (e->state != State::Done) _entries.push_back(std::move(e));

@@ -102,6 +102,8 @@ private:
     static float FinalT(const Entry& entry);
     template <class F>
     bool Guarded(Entry& entry, const char* what, F&& call);
+    // Marks the entry done; the next compaction drops it.
+    void Retire(Entry& entry);
     void Compact();
 
     std::vector<std::unique_ptr<Entry>> _entries;
@@ -110,6 +112,7 @@ private:
     std::vector<Finished> _finished;
     uint64_t _nextId = 1;
     int _busy = 0;
+    bool _retired = false;  // some entry is done and still listed
 };
 
 }  // namespace engine

@@ -23,6 +23,16 @@ namespace {
 
 constexpr float kSceneSeconds = 15.0f;
 
+// The view a node path starts with.
+constexpr std::string_view view_of(std::string_view path) {
+    return path.substr(0, path.find('/'));
+}
+
+// The views the bot answers.
+constexpr std::array kDialogViews = {
+    view_of(ViewPaths::GrowupCards.front()), view_of(ViewPaths::TutorialClose),
+    view_of(ViewPaths::SkipClose), view_of(ViewPaths::ReliveClose)};
+
 Tezmo::GrowupSystem* hero_growth() {
     Tezmo::SuperMan* hero = GameDriver::Hero();
     return hero ? hero->gameObject().GetComponent<Tezmo::GrowupSystem>() : nullptr;
@@ -109,11 +119,11 @@ void AutoplayBot::play_turns(RunRecord& record) {
 bool AutoplayBot::answer_dialog() {
     // Most frames show no dialog; one look at the shown views settles that.
     const std::vector<std::string_view> shown = _driver.ShownViews();
-    const auto is_shown = [&shown](std::string_view path) {
-        const std::string_view view = path.substr(0, path.find('/'));
+    const auto is_shown = [&shown](std::string_view view) {
         return std::find(shown.begin(), shown.end(), view) != shown.end();
     };
-    if (is_shown(ViewPaths::GrowupCards.front())) {
+    if (std::none_of(kDialogViews.begin(), kDialogViews.end(), is_shown)) return false;
+    if (is_shown(view_of(ViewPaths::GrowupCards.front()))) {
         if (Tezmo::GrowupSystem* growth = hero_growth()) {
             for (int id : growth->GetOfferIDs())
                 _offered.push_back(id);
@@ -129,7 +139,7 @@ bool AutoplayBot::answer_dialog() {
     }
     for (const char* close :
          {ViewPaths::TutorialClose, ViewPaths::SkipClose, ViewPaths::ReliveClose}) {
-        if (is_shown(close) && _driver.FindNode(close)) return _driver.Tap(close);
+        if (is_shown(view_of(close)) && _driver.FindNode(close)) return _driver.Tap(close);
     }
     return false;
 }

@@ -204,8 +204,9 @@ bool GameDriver::IsViewShown(std::string_view viewName) const {
 
 std::vector<std::string_view> GameDriver::ShownViews() const {
     std::vector<std::string_view> names;
-    for (const Tezmo::BaseUI* view : Tezmo::GameFacade::Instance().TzUIManager().GetShowUIs())
+    Tezmo::GameFacade::Instance().TzUIManager().ForEachShownUI([&names](const Tezmo::BaseUI* view) {
         names.push_back(Tezmo::UITypeName(view->GetUIType()));
+    });
     return names;
 }
 

@@ -45,9 +45,7 @@ BaseUI* TzUIManager::GetUI(UIType uIType) const {
 
 std::vector<BaseUI*> TzUIManager::GetShowUIs() const {
     std::vector<BaseUI*> shown;
-    for (const auto& view : _showUIs) {
-        if (view) shown.push_back(view.Get());
-    }
+    ForEachShownUI([&shown](BaseUI* view) { shown.push_back(view); });
     return shown;
 }
 
@@ -64,10 +62,15 @@ engine::GameObject* TzUIManager::GetCanvas() {
 }
 
 void TzUIManager::OnUpdate() {
-    const std::vector<engine::Ref<BaseUI>> shown = _showUIs;
+    // A view's update may open or hide views; the ones shown when the update began are
+    // updated. Moved out and back, so an update inside an update gets a copy of its own.
+    std::vector<engine::Ref<BaseUI>> shown = std::move(_updating);
+    shown.assign(_showUIs.begin(), _showUIs.end());
     for (const auto& view : shown) {
         if (view) view->OnUpdate();
     }
+    shown.clear();
+    _updating = std::move(shown);
 }
 
 void TzUIManager::OnRelease() {

@@ -24,6 +24,14 @@ public:
     BaseUI* GetUI(UIType uIType) const;
     // The shown views, in the order they were opened.
     std::vector<BaseUI*> GetShowUIs() const;
+    // Calls `visit(BaseUI*)` for each of them without making the list; `visit` must not open
+    // or hide views.
+    template <class Visit>
+    void ForEachShownUI(Visit&& visit) const {
+        for (const auto& view : _showUIs) {
+            if (view) visit(view.Get());
+        }
+    }
     // The view root: the object named "Canvas", cached.
     engine::GameObject* GetCanvas();
 
@@ -42,6 +50,8 @@ private:
 
     std::map<UIType, engine::Ref<BaseUI>> _allUIs;
     std::vector<engine::Ref<BaseUI>> _showUIs;
+    // OnUpdate's copy of _showUIs, kept for its capacity.
+    std::vector<engine::Ref<BaseUI>> _updating;
     engine::Ref<engine::GameObject> _canvas;
 };
 

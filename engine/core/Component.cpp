@@ -16,8 +16,10 @@ const std::string& Component::name() const {
     return _gameObject->name();
 }
 
-bool Component::isActiveAndEnabled() const {
-    return IsAlive() && _enabled && _gameObject && _gameObject->activeInHierarchy();
+void Component::SetUpdating(bool updating) {
+    if (_updates == updating) return;
+    _updates = updating;
+    World::Instance().RefreshUpdater(this);
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -30,7 +30,7 @@ public:
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const;  // defined in GameObject.h
 
     // Starts a routine owned by this component: its first step runs now, inside this call.
     // The routine ends when it returns, when it is stopped, or when this component dies.
@@ -49,6 +49,9 @@ protected:
     virtual void Start() {}
     // A component that does not override Update is skipped by the frame from then on.
     virtual void Update() { _updates = false; }
+    // Takes the component out of the frame's updates while its Update would do nothing, and
+    // puts it back (in its place by creation order) once there is work again.
+    void SetUpdating(bool updating);
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}

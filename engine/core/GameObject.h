@@ -200,6 +200,10 @@ T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
+inline bool Component::isActiveAndEnabled() const {
+    return IsAlive() && _enabled && _gameObject && _gameObject->activeInHierarchy();
+}
+
 template <class T>
 T* Component::GetComponent() const {
     return _gameObject->GetComponent<T>();

@@ -37,6 +37,7 @@ void ParticleSystem::SetSettings(ParticleSettings settings) {
 }
 
 void ParticleSystem::Play() {
+    SetUpdating(true);
     _particles.clear();
     _time = 0.0f;
     _playing = true;
@@ -75,13 +76,17 @@ void ParticleSystem::Emit() {
 
 void ParticleSystem::Simulate(float seconds) {
     if (!(seconds > 0.0f)) return;
+    // Stopped with nothing left on screen: nothing changes until the next Play.
+    if (!_playing && _particles.empty()) return SetUpdating(false);
+    bool anyDied = false;
     for (Particle& p : _particles) {
         p.age += seconds;
         p.velocity.y -= _settings.gravity * seconds;
         p.position += p.velocity * seconds;
         p.rotation += p.spin * seconds;
+        anyDied = anyDied || p.age >= p.lifetime;
     }
-    std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (anyDied) std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!_playing) return;
     _time += seconds;
     if (_time < _settings.duration) return;

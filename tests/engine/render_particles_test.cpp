@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/platform/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "render_fixture.h"
@@ -118,6 +119,25 @@ TEST_F(RenderParticlesTest, EffectsPlayAgainEachTimeTheyAreShown) {
     ParticleSettings quiet = Burst();
     quiet.playOnAwake = false;
     EXPECT_FALSE(MakeBurst(quiet)->isPlaying());
+}
+
+TEST_F(RenderParticlesTest, FramesStepASystemAgainWhenItPlaysAfterFallingIdle) {
+    engine::Engine engine;
+    const auto frames = [&engine](int n) {
+        for (int i = 0; i < n; ++i)
+            engine.Frame(1.0f / 60.0f);
+    };
+    ParticleSystem* fx = MakeBurst(Burst());
+    frames(120);
+    ASSERT_FALSE(fx->isPlaying());
+    ASSERT_EQ(fx->particleCount(), 0u);
+    frames(10);
+    fx->Play();
+    EXPECT_EQ(fx->particleCount(), 10u);
+    frames(6);
+    EXPECT_NEAR(fx->time(), 0.1f, 1e-4f);
+    frames(60);
+    EXPECT_FALSE(fx->isPlaying()) << "and it ends again";
 }
 
 TEST_F(RenderParticlesTest, ParticlesAreDrawn) {

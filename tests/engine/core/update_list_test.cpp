@@ -32,6 +32,18 @@ protected:
 // A component without an Update of its own.
 class Still : public engine::Component {};
 
+// Sleeps (leaves the updates) from its own Update until woken.
+class Napper : public Actor {
+public:
+    void Wake() { SetUpdating(true); }
+
+protected:
+    void Update() override {
+        Actor::Update();
+        SetUpdating(false);
+    }
+};
+
 class UpdateListTest : public EngineTest {
 protected:
     Actor* Make(const std::string& tag, GameObject* parent = nullptr) {
@@ -120,6 +132,26 @@ TEST_F(UpdateListTest, ComponentsWithoutAnUpdateAreLeftOutAndNeverComeBack) {
     still->SetEnabled(true);
     using List = std::vector<std::string>;
     EXPECT_EQ(FrameJournal(), (List{"a"}));
+}
+
+TEST_F(UpdateListTest, ASleepingComponentIsSkippedUntilWokenAndThenKeepsItsPlace) {
+    Make("a");
+    GameObject* go = GameObject::Create("nap");
+    auto* nap = go->AddComponent<Napper>();
+    nap->journal = &journal;
+    nap->tag = "nap";
+    Make("c");
+    using List = std::vector<std::string>;
+    EXPECT_EQ(FrameJournal(), (List{"a", "nap", "c"})) << "it starts, runs once, then sleeps";
+    EXPECT_EQ(FrameJournal(), (List{"a", "c"}));
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(FrameJournal(), (List{"a", "c"})) << "switching its object on does not wake it";
+    go->SetActive(false);
+    nap->Wake();
+    EXPECT_EQ(FrameJournal(), (List{"a", "c"})) << "woken while its object is off";
+    go->SetActive(true);
+    EXPECT_EQ(FrameJournal(), (List{"a", "nap", "c"}));
 }
 
 TEST_F(UpdateListTest, TypeSearchesFollowComponentsAddedAndDestroyedInAnyOrder) {

@@ -49,8 +49,13 @@ public:
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
+    // Two world points into local space, in place, in one walk up the parents; each comes out
+    // exactly as InverseTransformPoint would give it.
+    void InverseTransformPoints(Vector3& a, Vector3& b) const;
 
 private:
+    // A point in the parent's space into this transform's local space.
+    Vector3 FromParent(Vector3 inParent) const;
     GameObject& _owner;
     Vector3 _localPosition;
     Vector3 _localEuler;

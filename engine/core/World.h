@@ -28,6 +28,10 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // Calls `visit(T*)` for each component FindObjectsOfType would list, in the same order,
+    // without making the list; `visit` must not add or remove components.
+    template <class T, class Visit>
+    void ForEachObjectOfType(Visit&& visit, bool includeInactive = false) const;
     GameObject* Find(std::string_view name) const;
 
     // Frame steps (the engine calls these in order).
@@ -165,12 +169,17 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
+    ForEachObjectOfType<T>([&found](T* each) { found.push_back(each); }, includeInactive);
+    return found;
+}
+
+template <class T, class Visit>
+void World::ForEachObjectOfType(Visit&& visit, bool includeInactive) const {
     for (const TypedComponent& entry : components_of<T>()) {
         if (!entry.component->IsAlive()) continue;
         if (includeInactive || entry.component->isActiveAndEnabled())
-            found.push_back(static_cast<T*>(entry.typed));
+            visit(static_cast<T*>(entry.typed));
     }
-    return found;
 }
 
 }  // namespace engine

@@ -27,9 +27,10 @@ std::optional<float> BoxCollider::Raycast(const Ray& ray, float maxDistance) con
     if (ray.direction.Length() == 0.0f || !(maxDistance >= 0.0f)) return std::nullopt;
     // The box is tested in local space: the transform is affine, so the distance parameter t
     // along the ray is the same in both spaces.
-    const Transform& t = transform();
-    const Vector3 origin = t.InverseTransformPoint(ray.origin);
-    const Vector3 direction = t.InverseTransformPoint(ray.origin + ray.direction) - origin;
+    Vector3 origin = ray.origin;
+    Vector3 ahead = ray.origin + ray.direction;
+    transform().InverseTransformPoints(origin, ahead);
+    const Vector3 direction = ahead - origin;
     const Vector3 half = {std::fabs(_size.x) * 0.5f, std::fabs(_size.y) * 0.5f,
                           std::fabs(_size.z) * 0.5f};
     const Vector3 lo = _center - half, hi = _center + half;

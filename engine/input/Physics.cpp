@@ -8,14 +8,14 @@ bool Physics::Raycast(const Ray& ray, std::string_view layer, float maxDistance,
     BoxCollider* best = nullptr;
     float bestDistance = 0.0f;
     // FindObjectsOfType lists components in creation order, which gives the tie-break.
-    for (BoxCollider* collider : World::Instance().FindObjectsOfType<BoxCollider>()) {
-        if (!layer.empty() && collider->layer() != layer) continue;
+    World::Instance().ForEachObjectOfType<BoxCollider>([&](BoxCollider* collider) {
+        if (!layer.empty() && collider->layer() != layer) return;
         const auto distance = collider->Raycast(ray, maxDistance);
-        if (!distance) continue;
-        if (best && *distance >= bestDistance - kTieDistance) continue;
+        if (!distance) return;
+        if (best && *distance >= bestDistance - kTieDistance) return;
         best = collider;
         bestDistance = *distance;
-    }
+    });
     if (!best) return false;
     hit.collider = best;
     hit.distance = bestDistance;

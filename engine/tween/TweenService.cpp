@@ -183,6 +183,8 @@ TweenService::Phase TweenService::PhaseOf(const Entry& entry) {
         return {FinalT(entry), true, entry.elapsed - total};
     }
     const float cycles = entry.elapsed / entry.duration;
+    // Within the first cycle (most tweens run one) there is nothing to round down or mirror.
+    if (cycles < 1.0f) return {cycles, false, 0.0f};
     const float whole = std::floor(cycles);
     float t = cycles - whole;
     const bool backwards = entry.loopType == LoopType::Yoyo && std::fmod(whole, 2.0f) == 1.0f;

@@ -70,6 +70,8 @@ std::vector<UiDrawList::Item> UiDrawList::Build(const RectF& viewport) {
         return a->sortingOrder() < b->sortingOrder();
     });
     std::vector<Item> items;
+    // A battle screen lists about a hundred graphics; one allocation instead of eight.
+    items.reserve(256);
     Walker walker(viewport, items);
     for (Canvas* canvas : canvases) {
         // Groups above a canvas still fade and block it.

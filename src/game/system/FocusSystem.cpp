@@ -107,10 +107,23 @@ public:
     static constexpr uint8_t kBlocks = 4;
 
     Marks(const CheckerBoard& board, const Path& path)
-        : _rows(board.Row()), _cols(board.Col()), _flags(static_cast<size_t>(_rows * _cols), 0) {
+        : _rows(board.Row()),
+          _cols(board.Col()),
+          _flags(static_cast<size_t>(_rows * _cols), 0),
+          _cells(_flags.size(), nullptr) {
+        for (int r = 0; r < _rows; ++r) {
+            for (int c = 0; c < _cols; ++c)
+                _cells[r * _cols + c] = board.GetLattice(r, c);
+        }
         for (const auto& each : path) {
             if (const Lattice* cell = each.Get()) Mark(*cell, kInPath);
         }
+    }
+
+    // The board's cell at (row, col), read once per search; null off the board.
+    Lattice* At(int row, int col) const {
+        const bool inside = row >= 0 && row < _rows && col >= 0 && col < _cols;
+        return inside ? _cells[row * _cols + col] : nullptr;
     }
 
     bool Has(const Lattice& cell, uint8_t flag) const {
@@ -131,6 +144,7 @@ private:
     int _rows;
     int _cols;
     std::vector<uint8_t> _flags;
+    std::vector<Lattice*> _cells;
 };
 
 void FocusSystem::Focus(Coordinate coordinate) {
@@ -147,7 +161,7 @@ void FocusSystem::Focus(Coordinate coordinate) {
     grow(*center, _path, marks);
     for (int r = 0; r < board->Row(); ++r) {
         for (int c = 0; c < board->Col(); ++c) {
-            const Lattice* cell = board->GetLattice(r, c);
+            const Lattice* cell = marks.At(r, c);
             FocusWidget* widget = cell ? widget_on(*cell) : nullptr;
             if (!widget || widget->Status() == FocusStatus::HighLight) continue;
             if (marks.Has(*cell, Marks::kInPath)) {
@@ -192,11 +206,10 @@ std::vector<Lattice*> FocusSystem::get_near_vaild(Lattice* center) const {
 // blocking is looked up once per search.
 size_t FocusSystem::open_neighbours(const Lattice& center, Marks& marks,
                                     std::array<Lattice*, 8>& out) const {
-    const CheckerBoard& board = *_checkerBoard.Get();
     size_t count = 0;
     for (int dr = -1; dr <= 1; ++dr) {
         for (int dc = -1; dc <= 1; ++dc) {
-            Lattice* cell = board.GetLattice(center.Row() + dr, center.Col() + dc);
+            Lattice* cell = marks.At(center.Row() + dr, center.Col() + dc);
             if (!cell || cell == &center || marks.Has(*cell, Marks::kInPath)) continue;
             if (!marks.Has(*cell, Marks::kTested))
                 marks.Mark(*cell, Marks::kTested | (blocks(*cell) ? Marks::kBlocks : 0));

@@ -68,6 +68,7 @@ private:
     bool _started = false;
     bool _enabledNotified = false;  // OnEnable sent without a matching OnDisable
     bool _updates = true;           // false once the base Update has run
+    bool _listed = false;           // in the world's list of components to update
 };
 
 }  // namespace engine

@@ -115,14 +115,15 @@ bool World::is_registered(uint64_t sequence, const Component* component) const {
 void World::RefreshUpdater(Component* component) {
     if (component->_sequence == 0) return;  // not in the world (yet)
     const bool wanted = component->_updates && component->isActiveAndEnabled();
+    // Most calls come from switching whole subtrees, where little changes for each component.
+    if (wanted == component->_listed) return;
     auto it = find_sequence(_updaters, component->_sequence);
-    const bool listed = it != _updaters.end() && it->component == component;
-    if (wanted == listed) return;
     if (wanted) {
         _updaters.insert(it, {component->_sequence, component});
-    } else {
+    } else if (it != _updaters.end() && it->component == component) {
         _updaters.erase(it);
     }
+    component->_listed = wanted;
     ++_updaterEdits;
 }
 
@@ -167,6 +168,7 @@ void World::UpdateAll() {
         if (!c->_updates) {
             // Found to have no Update: it leaves the list for good.
             _updaters.erase(_updaters.begin() + static_cast<std::ptrdiff_t>(at));
+            c->_listed = false;
             ++_updaterEdits;
             continue;
         }

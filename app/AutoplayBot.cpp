@@ -28,10 +28,14 @@ constexpr std::string_view view_of(std::string_view path) {
     return path.substr(0, path.find('/'));
 }
 
-// The views the bot answers.
-constexpr std::array kDialogViews = {
-    view_of(ViewPaths::GrowupCards.front()), view_of(ViewPaths::TutorialClose),
-    view_of(ViewPaths::SkipClose), view_of(ViewPaths::ReliveClose)};
+// The buttons that close the dialogs the bot answers by closing them.
+constexpr std::array kCloseButtons = {ViewPaths::TutorialClose, ViewPaths::SkipClose,
+                                      ViewPaths::ReliveClose};
+
+// The views the bot answers: the level-up cards and the closable dialogs.
+constexpr std::array kDialogViews = {view_of(ViewPaths::GrowupCards.front()),
+                                     view_of(kCloseButtons[0]), view_of(kCloseButtons[1]),
+                                     view_of(kCloseButtons[2])};
 
 Tezmo::GrowupSystem* hero_growth() {
     Tezmo::SuperMan* hero = GameDriver::Hero();
@@ -137,8 +141,7 @@ bool AutoplayBot::answer_dialog() {
         _driver.Tap(cards[pick(_choices)]);
         return true;
     }
-    for (const char* close :
-         {ViewPaths::TutorialClose, ViewPaths::SkipClose, ViewPaths::ReliveClose}) {
+    for (const char* close : kCloseButtons) {
         if (is_shown(view_of(close)) && _driver.FindNode(close)) return _driver.Tap(close);
     }
     return false;

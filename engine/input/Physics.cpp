@@ -7,7 +7,7 @@ namespace engine {
 bool Physics::Raycast(const Ray& ray, std::string_view layer, float maxDistance, RaycastHit& hit) {
     BoxCollider* best = nullptr;
     float bestDistance = 0.0f;
-    // FindObjectsOfType lists components in creation order, which gives the tie-break.
+    // Colliders come in creation order, which gives the tie-break.
     World::Instance().ForEachObjectOfType<BoxCollider>([&](BoxCollider* collider) {
         if (!layer.empty() && collider->layer() != layer) return;
         const auto distance = collider->Raycast(ray, maxDistance);

@@ -77,7 +77,10 @@ void ParticleSystem::Emit() {
 void ParticleSystem::Simulate(float seconds) {
     if (!(seconds > 0.0f)) return;
     // Stopped with nothing left on screen: nothing changes until the next Play.
-    if (!_playing && _particles.empty()) return SetUpdating(false);
+    if (!_playing && _particles.empty()) {
+        SetUpdating(false);
+        return;
+    }
     bool anyDied = false;
     for (Particle& p : _particles) {
         p.age += seconds;

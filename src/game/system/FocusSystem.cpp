@@ -122,8 +122,8 @@ public:
 
     // The board's cell at (row, col), read once per search; null off the board.
     Lattice* At(int row, int col) const {
-        const bool inside = row >= 0 && row < _rows && col >= 0 && col < _cols;
-        return inside ? _cells[row * _cols + col] : nullptr;
+        const int at = index(row, col);
+        return at >= 0 ? _cells[at] : nullptr;
     }
 
     bool Has(const Lattice& cell, uint8_t flag) const {
@@ -135,10 +135,10 @@ public:
     }
 
 private:
-    int index(const Lattice& cell) const {
-        const bool inside =
-            cell.Row() >= 0 && cell.Row() < _rows && cell.Col() >= 0 && cell.Col() < _cols;
-        return inside ? cell.Row() * _cols + cell.Col() : -1;
+    int index(const Lattice& cell) const { return index(cell.Row(), cell.Col()); }
+    int index(int row, int col) const {
+        const bool inside = row >= 0 && row < _rows && col >= 0 && col < _cols;
+        return inside ? row * _cols + col : -1;
     }
 
     int _rows;

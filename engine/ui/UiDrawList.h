@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,12 @@ public:
     };
 
     static std::vector<Item> Build(const RectF& viewport);
+
+    // The same items from the top-most down, without building the list, until `visit` returns
+    // true (then true). Lists below a stop are not laid out; subtrees that let raycasts through
+    // are passed over, so this serves hit tests only.
+    static bool VisitBlockingTopDown(const RectF& viewport,
+                                     const std::function<bool(const Item&)>& visit);
 };
 
 }  // namespace engine

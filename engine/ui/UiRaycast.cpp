@@ -21,21 +21,28 @@ bool Hits(const UiDrawList::Item& item, Vector2 point, const RectF& viewport) {
 
 std::vector<Graphic*> UiRaycast::All(Vector2 screenPoint) {
     const RectF viewport = Canvas::CurrentViewport();
-    const auto items = UiDrawList::Build(viewport);
     std::vector<Graphic*> hits;
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (Hits(*it, screenPoint, viewport)) hits.push_back(it->graphic);
-    }
+    UiDrawList::VisitBlockingTopDown(viewport, [&](const UiDrawList::Item& item) {
+        if (Hits(item, screenPoint, viewport)) hits.push_back(item.graphic);
+        return false;
+    });
     return hits;
 }
 
 Graphic* UiRaycast::TopMost(Vector2 screenPoint) {
+    return TopMost(screenPoint, [](const Graphic&) { return true; });
+}
+
+Graphic* UiRaycast::TopMost(Vector2 screenPoint,
+                            const std::function<bool(const Graphic&)>& accept) {
     const RectF viewport = Canvas::CurrentViewport();
-    const auto items = UiDrawList::Build(viewport);
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (Hits(*it, screenPoint, viewport)) return it->graphic;
-    }
-    return nullptr;
+    Graphic* top = nullptr;
+    UiDrawList::VisitBlockingTopDown(viewport, [&](const UiDrawList::Item& item) {
+        if (!Hits(item, screenPoint, viewport) || !accept(*item.graphic)) return false;
+        top = item.graphic;
+        return true;
+    });
+    return top;
 }
 
 bool UiRaycast::IsPointerOverTarget() {

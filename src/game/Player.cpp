@@ -133,13 +133,14 @@ void Player::OnUpdate() {
 }
 
 bool Player::CheckGuiRaycastObjects() const {
-    const std::vector<engine::Graphic*> hits =
-        engine::UiRaycast::All(engine::Input::mousePosition());
-    if (hits.empty()) return false;
-    const engine::GameObject* canvas = GameFacade::Instance().TzUIManager().GetCanvas();
-    return std::any_of(hits.begin(), hits.end(), [canvas](const engine::Graphic* graphic) {
-        return canvas && is_under(&graphic->gameObject(), canvas);
-    });
+    // The views' root is asked for only once something is under the pointer: asking makes one
+    // when there is none yet.
+    const engine::GameObject* canvas = nullptr;
+    const auto onTheViews = [&canvas](const engine::Graphic& graphic) {
+        if (!canvas) canvas = GameFacade::Instance().TzUIManager().GetCanvas();
+        return canvas && is_under(&graphic.gameObject(), canvas);
+    };
+    return engine::UiRaycast::TopMost(engine::Input::mousePosition(), onTheViews) != nullptr;
 }
 
 void Player::raycast_board() {

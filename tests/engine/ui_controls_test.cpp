@@ -278,6 +278,25 @@ TEST_F(UiControlsTest, RaycastFindsTheTopMostTarget) {
     EXPECT_EQ(engine::UiRaycast::TopMost(Screen({-150, 0})), nullptr);
 }
 
+TEST_F(UiControlsTest, RaycastPutsChildrenAboveTheirParentAndCanPassHitsOver) {
+    auto* back = MakeRect(canvas, "back", {0, 0}, {400, 400})->AddComponent<engine::Image>();
+    auto* child =
+        MakeRect(&back->gameObject(), "child", {0, 0}, {200, 200})->AddComponent<engine::Image>();
+    auto* front = MakeRect(canvas, "front", {0, 0}, {100, 100})->AddComponent<engine::Image>();
+
+    EXPECT_EQ(engine::UiRaycast::All(Screen({0, 0})),
+              (std::vector<engine::Graphic*>{front, child, back}));
+    EXPECT_EQ(engine::UiRaycast::TopMost(Screen({80, 0})), child);
+    const auto notFront = [front](const engine::Graphic& g) { return &g != front; };
+    EXPECT_EQ(engine::UiRaycast::TopMost(Screen({0, 0}), notFront), child);
+    const auto none = [](const engine::Graphic&) { return false; };
+    EXPECT_EQ(engine::UiRaycast::TopMost(Screen({0, 0}), none), nullptr);
+
+    back->gameObject().AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+    EXPECT_EQ(engine::UiRaycast::All(Screen({0, 0})), (std::vector<engine::Graphic*>{front}))
+        << "a group that lets raycasts through hides its whole subtree from them";
+}
+
 TEST_F(UiControlsTest, PointerOverTargetFollowsThePointerAlsoOnRelease) {
     MakeRect(canvas, "panel", {0, 0}, {200, 200})->AddComponent<engine::Image>();
     Frame();

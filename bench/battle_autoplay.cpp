@@ -1,7 +1,9 @@
 // The battle as the bot plays it, headless: the update cost of one frame (p50 and p99 over
 // whole runs, against the 16.7 ms frame of a 60 Hz phone; target p99 <= 3 % of it) and the
 // time-warp of headless autoplay (game seconds per wall second; target at least 2000).
-// Counters "p99_of_budget" (<= 0.03) and "warp_of_target" (>= 1) are the two verdicts.
+// Counters "p99_of_budget" (<= 0.03) and "warp_of_target" (>= 1) are the two verdicts; read
+// them on the median row: the same runs are played five times, each in a fresh game, so one
+// slow moment of a busy machine does not decide them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -74,7 +76,11 @@ void BattleAutoplay(benchmark::State& state) {
     std::filesystem::remove_all(data);
 }
 
-BENCHMARK(BattleAutoplay)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleAutoplay)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

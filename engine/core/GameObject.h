@@ -133,8 +133,12 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     const std::type_info* type = &typeid(T);
-    for (const auto& [cached, found] : _typeCache) {
-        if (cached == type) return static_cast<T*>(const_cast<void*>(found));
+    for (size_t i = 0; i < _typeCache.size(); ++i) {
+        if (_typeCache[i].first != type) continue;
+        const void* found = _typeCache[i].second;
+        // Each hit moves one place forward, so the types asked for most are found first.
+        if (i > 0) std::swap(_typeCache[i], _typeCache[i - 1]);
+        return static_cast<T*>(const_cast<void*>(found));
     }
     T* result = nullptr;
     for (const auto& c : _components) {
@@ -153,7 +157,9 @@ void GameObject::ForEachComponent(Visit&& visit) const {
     const std::type_info* type = &typeid(T);
     const std::vector<void*>* list = nullptr;
     for (const auto& [cached, found] : _listCache) {
-        if (cached == type) list = &found;
+        if (cached != type) continue;
+        list = &found;
+        break;
     }
     if (!list) {
         std::vector<void*> found;

@@ -47,18 +47,21 @@ void FocusWidget::Invisibility() {
 }
 
 void FocusWidget::Restore() {
-    for (size_t i = 0; i < _renders.size() && i < _materials.size(); ++i) {
-        if (engine::Renderer* renderer = _renders[i].Get()) {
-            renderer->SetSharedMaterial(_materials[i]);
-        }
-    }
+    for (size_t i = 0; i < _renders.size() && i < _materials.size(); ++i)
+        show(_renders[i].Get(), _materials[i]);
     _status = FocusStatus::Normal;
 }
 
 void FocusWidget::set_materials(const std::shared_ptr<engine::Material>& material) {
-    for (const auto& render : _renders) {
-        if (engine::Renderer* renderer = render.Get()) renderer->SetSharedMaterial(material);
-    }
+    for (const auto& render : _renders)
+        show(render.Get(), material);
+}
+
+// The board dims or restores every brick on each step of a chain; most already show what
+// they are given.
+void FocusWidget::show(engine::Renderer* renderer,
+                       const std::shared_ptr<engine::Material>& material) {
+    if (renderer && renderer->sharedMaterial() != material) renderer->SetSharedMaterial(material);
 }
 
 void FocusWidget::pulse() {

@@ -42,6 +42,7 @@ private:
     // Remembers every renderer's current material as its normal look.
     void capture_materials();
     void set_materials(const std::shared_ptr<engine::Material>& material);
+    static void show(engine::Renderer* renderer, const std::shared_ptr<engine::Material>& material);
     void pulse();
 
     std::vector<engine::Ref<engine::Renderer>> _renders;

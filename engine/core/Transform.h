@@ -20,6 +20,7 @@ public:
     Vector3 localPosition() const { return _localPosition; }
     void SetLocalPosition(Vector3 p) { _localPosition = p; }
     Vector3 localEulerAngles() const;
+    float localYaw() const { return NormalizeDegrees(_localEuler.y); }  // localEulerAngles().y
     void SetLocalEulerAngles(Vector3 degrees) {
         // Poses set the same angles every frame; the rotation of the same bits is the same.
         if (std::memcmp(&degrees, &_localEuler, sizeof degrees) == 0) return;
@@ -52,10 +53,12 @@ public:
     // Two world points into local space, in place, in one walk up the parents; each comes out
     // exactly as InverseTransformPoint would give it.
     void InverseTransformPoints(Vector3& a, Vector3& b) const;
+    // A point in the parent's space into this transform's local space: the last step of
+    // InverseTransformPoint, for callers that bring points into one parent's space once for
+    // many of its children.
+    Vector3 FromParent(Vector3 inParent) const;
 
 private:
-    // A point in the parent's space into this transform's local space.
-    Vector3 FromParent(Vector3 inParent) const;
     GameObject& _owner;
     Vector3 _localPosition;
     Vector3 _localEuler;

@@ -30,6 +30,12 @@ std::optional<float> BoxCollider::Raycast(const Ray& ray, float maxDistance) con
     Vector3 origin = ray.origin;
     Vector3 ahead = ray.origin + ray.direction;
     transform().InverseTransformPoints(origin, ahead);
+    return RaycastLocal(origin, ahead, maxDistance);
+}
+
+std::optional<float> BoxCollider::RaycastLocal(Vector3 origin, Vector3 ahead,
+                                               float maxDistance) const {
+    if (!(maxDistance >= 0.0f)) return std::nullopt;
     const Vector3 direction = ahead - origin;
     const Vector3 half = {std::fabs(_size.x) * 0.5f, std::fabs(_size.y) * 0.5f,
                           std::fabs(_size.z) * 0.5f};

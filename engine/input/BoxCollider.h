@@ -29,6 +29,9 @@ public:
     // The distance along `ray` at which it enters this box, within maxDistance; nothing when
     // it misses or starts inside the box.
     std::optional<float> Raycast(const Ray& ray, float maxDistance) const;
+    // The same test for a ray already in the object's local space, given by its origin and
+    // the point one direction ahead of it; the ray's direction must not be zero.
+    std::optional<float> RaycastLocal(Vector3 origin, Vector3 ahead, float maxDistance) const;
 
 private:
     Vector3 _center;

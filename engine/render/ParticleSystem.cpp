@@ -81,13 +81,15 @@ void ParticleSystem::Simulate(float seconds) {
         SetUpdating(false);
         return;
     }
+    // Read once: the particles' floats could alias the settings' as far as the compiler knows.
+    const float fall = _settings.gravity * seconds;
     bool anyDied = false;
     for (Particle& p : _particles) {
         p.age += seconds;
-        p.velocity.y -= _settings.gravity * seconds;
+        p.velocity.y -= fall;
         p.position += p.velocity * seconds;
         p.rotation += p.spin * seconds;
-        anyDied = anyDied || p.age >= p.lifetime;
+        anyDied |= p.age >= p.lifetime;
     }
     if (anyDied) std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!_playing) return;

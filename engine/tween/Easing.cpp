@@ -83,9 +83,12 @@ float Easing::Interpolate(Ease ease, float t, float from, float to) {
     return Run(easing::quadraticOut, t, from, to);
 }
 
+// The curve is evaluated once for the three components; a component that does not move comes
+// out exactly as it went in.
 Vector3 Easing::Interpolate(Ease ease, float t, Vector3 from, Vector3 to) {
-    return {Interpolate(ease, t, from.x, to.x), Interpolate(ease, t, from.y, to.y),
-            Interpolate(ease, t, from.z, to.z)};
+    const float along = Evaluate(ease, t);
+    const auto component = [along](float a, float b) { return a == b ? a : a + (b - a) * along; };
+    return {component(from.x, to.x), component(from.y, to.y), component(from.z, to.z)};
 }
 
 }  // namespace engine

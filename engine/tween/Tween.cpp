@@ -157,7 +157,7 @@ TweenHandle Tween::LocalRotateTo(Transform& transform, Vector3 euler, float dura
 TweenHandle Tween::LocalRotateYTo(Transform& transform, float yaw, float duration) {
     Transform* t = &transform;
     return AddFloat(
-        transform, [t] { return t->localEulerAngles().y; },
+        transform, [t] { return t->localYaw(); },
         [t](float y) {
             Vector3 e = t->localEulerAngles();
             e.y = y;

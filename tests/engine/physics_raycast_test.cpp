@@ -118,6 +118,36 @@ TEST_F(PhysicsRaycastTest, CollidersScaleAndTurnWithTheirObject) {
     EXPECT_EQ(HitName({0.2f, 1.4f, 0}), "none");
 }
 
+TEST_F(PhysicsRaycastTest, EachColliderIsPlacedThroughItsOwnParents) {
+    // Two boards side by side, one turned and one scaled, with a cell each, and a free cell;
+    // one cast meets all three kinds of parent.
+    auto* turned = engine::GameObject::Create("turned");
+    turned->transform().SetPosition({-3.0f, 0, 0});
+    turned->transform().SetLocalEulerAngles({0, 0, 90.0f});
+    auto* scaled = engine::GameObject::Create("scaled");
+    scaled->transform().SetPosition({3.0f, 0, 0});
+    scaled->transform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    BoxCollider* left = MakeBox("left", {0, 0, 0});
+    left->gameObject().SetParent(turned, false);
+    left->transform().SetLocalPosition({1.0f, 0, 9.0f});  // turned: world (-3, 1)
+    BoxCollider* right = MakeBox("right", {0, 0, 0});
+    right->gameObject().SetParent(scaled, false);
+    right->transform().SetLocalPosition({1.0f, 0, 9.0f});  // scaled: world (5, 0), 2 wide
+    MakeBox("free", {0, 0, 9.0f});
+    const struct {
+        Vector3 from;
+        const char* hit;
+    } cases[] = {
+        {{-3.0f, 1.0f, -10.0f}, "left"}, {{-2.0f, 0, -10.0f}, "none"},
+        {{5.9f, 0, -10.0f}, "right"},    {{3.9f, 0, -10.0f}, "none"},
+        {{0.0f, 0.0f, -10.0f}, "free"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hit);
+        EXPECT_EQ(HitName(c.from), c.hit);
+    }
+}
+
 TEST_F(PhysicsRaycastTest, AHitHandleGoesNullWhenTheColliderDies) {
     BoxCollider* box = MakeBox("cell", {0, 0, 9.0f});
     RaycastHit hit;

@@ -79,7 +79,7 @@ float Man::YawToward(engine::Vector3 from, engine::Vector3 to) {
 Diretion Man::get_toward() const {
     const engine::GameObject* root = _root.Get();
     if (!root) return Diretion::Upper;
-    return FacingOf(root->transform().localEulerAngles().y);
+    return FacingOf(root->transform().localYaw());
 }
 
 void Man::turn_root(engine::Vector3 position, float duration) {
@@ -111,7 +111,7 @@ void Man::face_model() {
         if (!_model) return;
         _modelSprite = _model->GetComponent<engine::SpriteRenderer>();
     }
-    const float yaw = root->transform().localEulerAngles().y;
+    const float yaw = root->transform().localYaw();
     _model->transform().SetLocalYaw(-yaw);
     engine::SpriteRenderer* sprite = _modelSprite.Get();
     if (!sprite) return;

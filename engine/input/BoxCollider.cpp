@@ -24,7 +24,7 @@ bool Slab(float origin, float direction, float lo, float hi, float& enter, float
 }  // namespace
 
 std::optional<float> BoxCollider::Raycast(const Ray& ray, float maxDistance) const {
-    if (ray.direction.Length() == 0.0f || !(maxDistance >= 0.0f)) return std::nullopt;
+    if (ray.direction.Length() == 0.0f) return std::nullopt;  // RaycastLocal checks the rest
     // The box is tested in local space: the transform is affine, so the distance parameter t
     // along the ray is the same in both spaces.
     Vector3 origin = ray.origin;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/core/Transform.h"
@@ -38,7 +39,7 @@ void ParticleSystem::SetSettings(ParticleSettings settings) {
 
 void ParticleSystem::Play() {
     SetUpdating(true);
-    _particles.clear();
+    Clear();
     _time = 0.0f;
     _playing = true;
     _emitting = true;
@@ -50,6 +51,11 @@ void ParticleSystem::Stop() {
     _emitting = false;
 }
 
+void ParticleSystem::Clear() {
+    _sparks.clear();
+    _bursts.clear();
+}
+
 void ParticleSystem::OnEnable() {
     if (_settings.playOnAwake) Play();
 }
@@ -59,39 +65,34 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Emit() {
-    _particles.reserve(_particles.size() + _settings.count);
+    if (_settings.count == 0) return;
+    _sparks.reserve(_sparks.size() + _settings.count);
+    float shortest = std::numeric_limits<float>::infinity();
     for (int i = 0; i < _settings.count; ++i) {
-        Particle p;
-        p.lifetime = std::max(0.01f, Pick(_settings.lifetime));
-        const float speed = Pick(_settings.speed);
-        const float angle = Pick(_settings.angle) * kDegrees;
-        const Vector3 direction{std::cos(angle), std::sin(angle), 0.0f};
-        p.position = direction * _settings.radius;
-        p.velocity = direction * speed;
-        p.rotation = 0.0f;
-        p.spin = Pick(_settings.spin);
-        _particles.push_back(p);
+        Spark spark;
+        spark.lifetime = std::max(0.01f, Pick(_settings.lifetime));
+        spark.speed = Pick(_settings.speed);
+        spark.angle = Pick(_settings.angle) * kDegrees;
+        spark.spin = Pick(_settings.spin);
+        shortest = std::min(shortest, spark.lifetime);
+        _sparks.push_back(spark);
     }
+    _bursts.push_back({0.0f, shortest, static_cast<size_t>(_settings.count)});
 }
 
 void ParticleSystem::Simulate(float seconds) {
     if (!(seconds > 0.0f)) return;
     // Stopped with nothing left on screen: nothing changes until the next Play.
-    if (!_playing && _particles.empty()) {
+    if (!_playing && _sparks.empty()) {
         SetUpdating(false);
         return;
     }
-    // Read once: the particles' floats could alias the settings' as far as the compiler knows.
-    const float fall = _settings.gravity * seconds;
     bool anyDied = false;
-    for (Particle& p : _particles) {
-        p.age += seconds;
-        p.velocity.y -= fall;
-        p.position += p.velocity * seconds;
-        p.rotation += p.spin * seconds;
-        anyDied |= p.age >= p.lifetime;
+    for (Burst& burst : _bursts) {
+        burst.age += seconds;
+        anyDied |= burst.age >= burst.nextDeath;
     }
-    if (anyDied) std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (anyDied) BuryTheDead();
     if (!_playing) return;
     _time += seconds;
     if (_time < _settings.duration) return;
@@ -102,16 +103,69 @@ void ParticleSystem::Simulate(float seconds) {
     }
     _time = _settings.duration;
     _emitting = false;
-    if (_particles.empty()) _playing = false;
+    if (_sparks.empty()) _playing = false;
 }
 
-float ParticleSystem::Progress(const Particle& p) const {
+void ParticleSystem::BuryTheDead() {
+    size_t read = 0;
+    size_t write = 0;
+    for (Burst& burst : _bursts) {
+        const size_t end = read + burst.count;
+        const size_t kept = write;
+        float shortest = std::numeric_limits<float>::infinity();
+        for (; read < end; ++read) {
+            const Spark& spark = _sparks[read];
+            if (burst.age >= spark.lifetime) continue;
+            shortest = std::min(shortest, spark.lifetime);
+            _sparks[write++] = spark;
+        }
+        burst.count = write - kept;
+        burst.nextDeath = shortest;
+    }
+    _sparks.resize(write);
+    std::erase_if(_bursts, [](const Burst& burst) { return burst.count == 0; });
+}
+
+template <class Visit>
+void ParticleSystem::ForEachSpark(Visit&& visit) const {
+    size_t at = 0;
+    for (const Burst& burst : _bursts) {
+        for (const size_t end = at + burst.count; at < end; ++at)
+            visit(_sparks[at], burst.age);
+    }
+}
+
+ParticleSystem::Particle ParticleSystem::StateOf(const Spark& spark, float age) const {
+    const Vector3 direction{std::cos(spark.angle), std::sin(spark.angle), 0.0f};
+    const float fall = _settings.gravity * age;
+    Particle p;
+    p.position =
+        direction * (_settings.radius + spark.speed * age) - Vector3{0.0f, 0.5f * fall * age, 0.0f};
+    p.velocity = direction * spark.speed - Vector3{0.0f, fall, 0.0f};
+    p.age = age;
+    p.lifetime = spark.lifetime;
+    p.rotation = spark.spin * age;
+    return p;
+}
+
+std::vector<ParticleSystem::Particle> ParticleSystem::particles() const {
+    std::vector<Particle> states;
+    states.reserve(_sparks.size());
+    ForEachSpark([&](const Spark& spark, float age) { states.push_back(StateOf(spark, age)); });
+    return states;
+}
+
+namespace {
+
+float Progress(const ParticleSystem::Particle& p) {
     return std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
 }
 
-Vector2 ParticleSystem::ParticleSize(const Particle& p) const {
+}  // namespace
+
+Vector2 ParticleSystem::ParticleSize(float progress) const {
     if (!_asset) return {};
-    const float scale = Lerp(_settings.startScale, _settings.endScale, Progress(p));
+    const float scale = Lerp(_settings.startScale, _settings.endScale, progress);
     return _asset->nativeSize * (scale / _settings.pixelsPerUnit);
 }
 
@@ -120,19 +174,20 @@ Bounds ParticleSystem::bounds() const {
     Bounds box{t.position(), Vector3::zero()};
     const Vector3 scale = t.lossyScale();
     const float grow = std::max(std::fabs(scale.x), std::fabs(scale.y));
-    for (const Particle& p : _particles) {
-        const Vector2 size = ParticleSize(p);
+    ForEachSpark([&](const Spark& spark, float age) {
+        const Particle p = StateOf(spark, age);
+        const Vector2 size = ParticleSize(Progress(p));
         // A turned quad reaches at most its half diagonal from the centre.
         const float reach = 0.5f * std::sqrt(size.x * size.x + size.y * size.y) * grow;
         const Vector3 c = t.TransformPoint(p.position);
         box = box.Encapsulate(c - Vector3{reach, reach, 0.0f})
                   .Encapsulate(c + Vector3{reach, reach, 0.0f});
-    }
+    });
     return box;
 }
 
 void ParticleSystem::Render(const RenderContext& context) {
-    if (!_asset || _particles.empty()) return;
+    if (!_asset || _sparks.empty()) return;
     const Look look =
         MaterialLook(_settings.color, _settings.additive ? BlendMode::Additive : BlendMode::Alpha);
     const Texture* texture =
@@ -143,13 +198,14 @@ void ParticleSystem::Render(const RenderContext& context) {
     SpriteQuad quad;
     quad.blend = look.blend;
     quad.clip = look.clip;
-    for (const Particle& p : _particles) {
+    ForEachSpark([&](const Spark& spark, float age) {
+        const Particle p = StateOf(spark, age);
         const float progress = Progress(p);
         ColorF tint = look.tint;
         tint.a *= Lerp(_settings.startAlpha, _settings.endAlpha, progress);
         quad.tint = tint.ToColor();
-        if (quad.tint.a == 0) continue;
-        const Vector2 size = ParticleSize(p);
+        if (quad.tint.a == 0) return;
+        const Vector2 size = ParticleSize(progress);
         const float hx = 0.5f * size.x * std::fabs(scale.x),
                     hy = 0.5f * size.y * std::fabs(scale.y);
         const float c = std::cos(p.rotation * kDegrees), s = std::sin(p.rotation * kDegrees);
@@ -158,7 +214,7 @@ void ParticleSystem::Render(const RenderContext& context) {
         quad.corners = {centre - right - up, centre + right - up, centre + right + up,
                         centre - right + up};
         quad.Draw(context.device, context.camera, *texture);
-    }
+    });
 }
 
 }  // namespace engine

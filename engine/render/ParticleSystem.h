@@ -23,13 +23,13 @@ namespace engine {
 // "additive", "sortingOrder", "material".
 class ParticleSystem : public Renderer {
 public:
+    // A particle as it is now, in the system's local space.
     struct Particle {
-        Vector3 position;  // local
+        Vector3 position;
         Vector3 velocity;
         float age = 0.0f;
         float lifetime = 1.0f;
-        float rotation = 0.0f;
-        float spin = 0.0f;
+        float rotation = 0.0f;  // degrees
     };
 
     const ParticleSettings& settings() const { return _settings; }
@@ -37,12 +37,13 @@ public:
 
     void Play();
     void Stop();
-    void Clear() { _particles.clear(); }
+    void Clear();
     bool isPlaying() const { return _playing; }
     float time() const { return _time; }
     float duration() const { return _settings.duration; }
-    const std::vector<Particle>& particles() const { return _particles; }
-    size_t particleCount() const { return _particles.size(); }
+    // The live particles, oldest burst first (made on each call: for inspection).
+    std::vector<Particle> particles() const;
+    size_t particleCount() const { return _sparks.size(); }
 
     // Advances the simulation; Update calls it with the frame's game delta.
     void Simulate(float seconds);
@@ -55,13 +56,33 @@ protected:
     void Update() override;
 
 private:
+    // What a particle was given at its birth. Its flight follows from that and its age, so a
+    // step advances only the ages of the bursts, and the path is the same at any frame rate.
+    struct Spark {
+        float lifetime = 1.0f;
+        float speed = 0.0f;
+        float angle = 0.0f;  // radians
+        float spin = 0.0f;   // degrees per second
+    };
+    // The sparks of one emission, which share their age. They lie in _sparks in burst order.
+    struct Burst {
+        float age = 0.0f;
+        float nextDeath = 0.0f;  // the shortest lifetime among its sparks
+        size_t count = 0;
+    };
+
     void Emit();
-    Vector2 ParticleSize(const Particle& p) const;
-    float Progress(const Particle& p) const;
+    void BuryTheDead();
+    // Calls `visit(spark, age)` for every live particle, in order.
+    template <class Visit>
+    void ForEachSpark(Visit&& visit) const;
+    Particle StateOf(const Spark& spark, float age) const;
+    Vector2 ParticleSize(float progress) const;
 
     ParticleSettings _settings;
     std::shared_ptr<const TextureAsset> _asset;
-    std::vector<Particle> _particles;
+    std::vector<Spark> _sparks;
+    std::vector<Burst> _bursts;
     float _time = 0.0f;
     bool _playing = false;
     bool _emitting = false;

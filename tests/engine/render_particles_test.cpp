@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Random.h"
 #include "engine/render/ParticleSystem.h"
@@ -76,9 +78,31 @@ TEST_F(RenderParticlesTest, GravityPullsDownAndBoundsFollowTheParticles) {
     ParticleSystem* fx = MakeBurst(s);
     fx->transform().SetPosition({1.0f, 2.0f, 0.0f});
     fx->Simulate(0.1f);
-    EXPECT_NEAR(fx->particles()[0].position.y, -0.1f, 1e-5f);
-    EXPECT_LT(fx->bounds().min().y, 2.0f - 0.1f);
+    EXPECT_NEAR(fx->particles()[0].position.y, -0.05f, 1e-6f);  // half of g t squared
+    EXPECT_NEAR(fx->particles()[0].velocity.y, -1.0f, 1e-6f);
+    EXPECT_LT(fx->bounds().min().y, 2.0f - 0.05f);
     EXPECT_NEAR(fx->bounds().center.x, 1.0f, 1e-4f);
+}
+
+TEST_F(RenderParticlesTest, AParticleFliesTheSamePathAtAnyFrameRate) {
+    ParticleSettings s = Burst();
+    s.gravity = 9.0f;
+    s.spin = {90.0f, 180.0f};
+    s.lifetime = {2.0f, 2.0f};
+    engine::Random::Seed(7);
+    ParticleSystem* once = MakeBurst(s, "once");
+    engine::Random::Seed(7);
+    ParticleSystem* often = MakeBurst(s, "often");
+    once->Simulate(0.6f);
+    for (int i = 0; i < 60; ++i)
+        often->Simulate(0.01f);
+    const auto a = once->particles(), b = often->particles();
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_NEAR(a[i].position.x, b[i].position.x, 1e-4f);
+        EXPECT_NEAR(a[i].position.y, b[i].position.y, 1e-4f);
+        EXPECT_NEAR(a[i].rotation, b[i].rotation, 1e-3f);
+    }
 }
 
 TEST_F(RenderParticlesTest, StopEndsPlayingAndClearRemovesTheParticles) {
@@ -107,6 +131,37 @@ TEST_F(RenderParticlesTest, ALoopingSystemBurstsAgainEachCycle) {
     EXPECT_EQ(fx->particleCount(), 10u);
     EXPECT_NEAR(fx->time(), 0.1f, 1e-5f);
     EXPECT_TRUE(fx->isPlaying());
+}
+
+TEST_F(RenderParticlesTest, EachBurstOfALoopingSystemDiesOnItsOwnClock) {
+    ParticleSettings s = Burst();
+    s.looping = true;
+    s.duration = 0.5f;
+    s.lifetime = {0.6f, 0.8f};
+    engine::Random::Seed(3);
+    ParticleSystem* fx = MakeBurst(s);
+    fx->Simulate(0.5f);
+    EXPECT_EQ(fx->particleCount(), 20u) << "the second burst flies with the first";
+    fx->Simulate(0.2f);
+    // Part of the first burst has lived out its life; none of the second has.
+    const auto live = fx->particles();
+    ASSERT_EQ(live.size(), fx->particleCount());
+    ASSERT_GT(live.size(), 10u);
+    ASSERT_LT(live.size(), 20u);
+    size_t young = 0;
+    for (const auto& p : live) {
+        EXPECT_LT(p.age, p.lifetime);
+        if (std::fabs(p.age - 0.2f) < 1e-5f) {
+            ++young;
+        } else {
+            EXPECT_NEAR(p.age, 0.7f, 1e-5f);
+        }
+    }
+    EXPECT_EQ(young, 10u);
+    fx->Stop();
+    fx->Simulate(0.7f);
+    EXPECT_EQ(fx->particleCount(), 0u);
+    EXPECT_FALSE(fx->isPlaying());
 }
 
 TEST_F(RenderParticlesTest, EffectsPlayAgainEachTimeTheyAreShown) {

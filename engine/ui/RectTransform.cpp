@@ -41,11 +41,6 @@ void RectTransform::ChangeGeometry(Change&& change) {
         rect->SetAnchoredPosition(position);
 }
 
-bool RectTransform::IsRootCanvas() const {
-    const auto* canvas = GetComponent<Canvas>();
-    return canvas && !parentRect();
-}
-
 RectTransform* RectTransform::parentRect() const {
     GameObject* parent = gameObject().parent();
     return parent ? parent->GetComponent<RectTransform>() : nullptr;
@@ -56,17 +51,24 @@ Vector2 RectTransform::ParentSize() const {
     return parent ? parent->size() : Vector2{};
 }
 
+RectTransform::Extent RectTransform::extent() const {
+    // Only a node without a parent rectangle can be a root canvas: the canvas is looked for
+    // there alone.
+    const RectTransform* parent = parentRect();
+    if (!parent && GetComponent<Canvas>())
+        return {{Canvas::kReferenceWidth, Canvas::kReferenceHeight}, {0.5f, 0.5f}};
+    const Vector2 outer = parent ? parent->size() : Vector2{};
+    return {{(_anchorMax.x - _anchorMin.x) * outer.x + _sizeDelta.x,
+             (_anchorMax.y - _anchorMin.y) * outer.y + _sizeDelta.y},
+            _pivot};
+}
+
 Vector2 RectTransform::size() const {
-    if (IsRootCanvas()) return {Canvas::kReferenceWidth, Canvas::kReferenceHeight};
-    const Vector2 parent = ParentSize();
-    return {(_anchorMax.x - _anchorMin.x) * parent.x + _sizeDelta.x,
-            (_anchorMax.y - _anchorMin.y) * parent.y + _sizeDelta.y};
+    return extent().size;
 }
 
 Vector2 RectTransform::localMin() const {
-    const Vector2 s = size();
-    const Vector2 p = IsRootCanvas() ? Vector2{0.5f, 0.5f} : _pivot;
-    return {-p.x * s.x, -p.y * s.y};
+    return extent().localMin();
 }
 
 Vector2 RectTransform::localCenter() const {
@@ -80,10 +82,10 @@ Vector2 RectTransform::localCenter() const {
 Vector2 RectTransform::AnchorReference() const {
     const RectTransform* parent = parentRect();
     if (!parent) return {};
-    const Vector2 parentSize = parent->size();
-    const Vector2 parentMin = parent->localMin();
+    const Extent outer = parent->extent();
+    const Vector2 parentMin = outer.localMin();
     const Vector2 blend = Lerp(_anchorMin, _anchorMax, _pivot);
-    return {parentMin.x + blend.x * parentSize.x, parentMin.y + blend.y * parentSize.y};
+    return {parentMin.x + blend.x * outer.size.x, parentMin.y + blend.y * outer.size.y};
 }
 
 Vector2 RectTransform::anchoredPosition() const {

@@ -75,11 +75,18 @@ public:
     void ForceRebuildLayout();
 
 private:
+    // The size and the pivot that the rectangle's corners are measured from (a root canvas
+    // is centred whatever its pivot says).
+    struct Extent {
+        Vector2 size;
+        Vector2 pivot;
+        Vector2 localMin() const { return {-pivot.x * size.x, -pivot.y * size.y}; }
+    };
+    Extent extent() const;
     template <class Change>
     void ChangeGeometry(Change&& change);
     Vector2 ParentSize() const;
     Vector2 AnchorReference() const;
-    bool IsRootCanvas() const;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

@@ -10,9 +10,11 @@ constexpr float kTiny = 1e-6f;
 }  // namespace
 
 UiMatrix UiMatrix::Placement(Vector2 position, float degrees, Vector2 scale) {
+    // Most nodes are not turned, and need no library call for cos 0 and sin 0.
+    const bool turned = degrees != 0.0f;
     const float radians = degrees * kDegToRad;
-    const float cs = std::cos(radians);
-    const float sn = std::sin(radians);
+    const float cs = turned ? std::cos(radians) : 1.0f;
+    const float sn = turned ? std::sin(radians) : 0.0f;
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
 }
 

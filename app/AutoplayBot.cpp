@@ -102,7 +102,7 @@ void AutoplayBot::play_turns(RunRecord& record) {
             idle = 0.0f;
             continue;
         }
-        if (take_turn()) {
+        if (take_turn(*referee)) {
             idle = 0.0f;
             if (++record.turns >= _turnLimit) {
                 record.end = "turn_limit";
@@ -122,8 +122,8 @@ void AutoplayBot::play_turns(RunRecord& record) {
 
 bool AutoplayBot::answer_dialog() {
     // Most frames show no dialog; one look at the shown views settles that.
-    const std::vector<std::string_view> shown = _driver.ShownViews();
-    const auto is_shown = [&shown](std::string_view view) {
+    _driver.ShownViews(_shown);
+    const auto is_shown = [&shown = _shown](std::string_view view) {
         return std::find(shown.begin(), shown.end(), view) != shown.end();
     };
     if (std::none_of(kDialogViews.begin(), kDialogViews.end(), is_shown)) return false;
@@ -147,10 +147,9 @@ bool AutoplayBot::answer_dialog() {
     return false;
 }
 
-bool AutoplayBot::take_turn() {
-    Tezmo::RefereeSystem* referee = GameDriver::Referee();
-    Tezmo::Player* player = referee ? referee->GetPlayer() : nullptr;
-    if (!player || !player->IsReady() || player->IsPlaying() || referee->Round() != 1) return false;
+bool AutoplayBot::take_turn(Tezmo::RefereeSystem& referee) {
+    Tezmo::Player* player = referee.GetPlayer();
+    if (!player || !player->IsReady() || player->IsPlaying() || referee.Round() != 1) return false;
     const ChainPlanner::Plan plan = _planner.Best(ReadBoardSnapshot());
     if (plan.cells.empty()) return false;
     if (!_driver.Drag(plan.cells)) return false;

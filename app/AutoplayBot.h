@@ -3,10 +3,15 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "ChainPlanner.h"
+
+namespace Tezmo {
+class RefereeSystem;
+}
 
 namespace host {
 
@@ -51,7 +56,7 @@ private:
     void play_turns(RunRecord& record);
     // Answers a dialog on screen; whether there was one.
     bool answer_dialog();
-    bool take_turn();
+    bool take_turn(Tezmo::RefereeSystem& referee);
     void read_result(RunRecord& record) const;
     bool go_home(RunRecord& record);
 
@@ -60,6 +65,7 @@ private:
     ChainPlanner _planner;
     std::mt19937_64 _choices;
     std::vector<int> _offered;
+    std::vector<std::string_view> _shown;  // answer_dialog's look at the views, kept for the next
 };
 
 }  // namespace host

@@ -204,10 +204,15 @@ bool GameDriver::IsViewShown(std::string_view viewName) const {
 
 std::vector<std::string_view> GameDriver::ShownViews() const {
     std::vector<std::string_view> names;
+    ShownViews(names);
+    return names;
+}
+
+void GameDriver::ShownViews(std::vector<std::string_view>& names) const {
+    names.clear();
     Tezmo::GameFacade::Instance().TzUIManager().ForEachShownUI([&names](const Tezmo::BaseUI* view) {
         names.push_back(Tezmo::UITypeName(view->GetUIType()));
     });
-    return names;
 }
 
 std::string GameDriver::SceneName() const {

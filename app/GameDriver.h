@@ -70,6 +70,8 @@ public:
     bool IsViewShown(std::string_view viewName) const;
     // The names of the views shown now, in the order they were shown.
     std::vector<std::string_view> ShownViews() const;
+    // The same into `names`, which keeps its storage for the next look.
+    void ShownViews(std::vector<std::string_view>& names) const;
 
     std::string SceneName() const;
     static Tezmo::RefereeSystem* Referee();

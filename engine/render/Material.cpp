@@ -83,6 +83,7 @@ std::shared_ptr<Material> Material::FromJson(std::string name, const nlohmann::j
 std::shared_ptr<Material> Material::Clone() const {
     auto copy = std::make_shared<Material>(_name + " (Instance)");
     copy->_colors = _colors;
+    if (_mainColor) copy->_mainColor = &copy->_colors.find(kMainColor)->second;
     copy->_floats = _floats;
     copy->_vectors = _vectors;
     copy->_blend = _blend;
@@ -102,7 +103,12 @@ float Material::GetFloat(std::string_view property) const {
 Vector4 Material::GetVector(std::string_view property) const {
     return Lookup(_vectors, property, Vector4{});
 }
+void Material::SetColor(ColorF color) {
+    if (!_mainColor) _mainColor = &_colors.try_emplace(std::string(kMainColor)).first->second;
+    *_mainColor = color;
+}
 void Material::SetColor(std::string_view property, ColorF value) {
+    if (property == kMainColor) return SetColor(value);
     Store(_colors, property, value);
 }
 void Material::SetFloat(std::string_view property, float value) {

@@ -37,8 +37,8 @@ public:
 
     const std::string& name() const { return _name; }
 
-    ColorF color() const { return GetColor(kMainColor); }
-    void SetColor(ColorF color) { SetColor(kMainColor, color); }
+    ColorF color() const { return _mainColor ? *_mainColor : ColorF::White(); }
+    void SetColor(ColorF color);
 
     bool HasProperty(std::string_view property) const;
     bool HasColor(std::string_view property) const { return _colors.contains(property); }
@@ -61,6 +61,9 @@ private:
     std::map<std::string, ColorF, std::less<>> _colors;
     std::map<std::string, float, std::less<>> _floats;
     std::map<std::string, Vector4, std::less<>> _vectors;
+    // The "_Color" entry of _colors once there is one (a map's entries stay where they are):
+    // fades read and write it every frame.
+    ColorF* _mainColor = nullptr;
     BlendMode _blend = BlendMode::Alpha;
 };
 

@@ -22,7 +22,7 @@ public:
     };
 
     static constexpr int kMaxLength = 14;
-    static constexpr int kMaxVisits = 20000;
+    static constexpr int kMaxVisits = 10000;
 
     // The best chain; empty when the hero has no neighbour he can link.
     Plan Best(const BoardSnapshot& board) const;

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/Singleton.h"
@@ -37,7 +37,16 @@ private:
     EventManager() = default;
 
     using ListenerList = std::vector<MessageEvent>;
-    using ListenerMap = std::map<std::string, std::shared_ptr<ListenerList>, std::less<>>;
+    // Found by hash: the names share long prefixes ("LOCAL_..."), which a sorted map compares
+    // again and again on every send.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    using ListenerMap =
+        std::unordered_map<std::string, std::shared_ptr<ListenerList>, NameHash, std::equal_to<>>;
 
     // The list of an entry, copied first when a delivery in progress still reads it.
     static ListenerList& Writable(ListenerMap::iterator entry);

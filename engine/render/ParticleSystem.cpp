@@ -111,7 +111,7 @@ void ParticleSystem::BuryTheDead() {
     size_t write = 0;
     for (Burst& burst : _bursts) {
         const size_t end = read + burst.count;
-        const size_t kept = write;
+        const size_t first = write;  // where this burst's survivors start
         float shortest = std::numeric_limits<float>::infinity();
         for (; read < end; ++read) {
             const Spark& spark = _sparks[read];
@@ -119,7 +119,7 @@ void ParticleSystem::BuryTheDead() {
             shortest = std::min(shortest, spark.lifetime);
             _sparks[write++] = spark;
         }
-        burst.count = write - kept;
+        burst.count = write - first;
         burst.nextDeath = shortest;
     }
     _sparks.resize(write);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentLookups.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -105,7 +106,7 @@ private:
     void RefreshActivity();
     void BeginDestroy();
     void ForgetComponentLookups() const {
-        _typeCache.clear();
+        _lookups.Clear();
         _listCache.clear();
     }
 
@@ -117,9 +118,8 @@ private:
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
-    // GetComponent answers by searched type (null included), dropped whenever a component is
-    // added or removed.
-    mutable std::vector<std::pair<const std::type_info*, const void*>> _typeCache;
+    // GetComponent's answers, dropped whenever a component is added or removed.
+    mutable ComponentLookups _lookups;
     // ForEachComponent's lists, by searched type, dropped with the answers above.
     mutable std::vector<std::pair<const std::type_info*, std::vector<void*>>> _listCache;
     TemplateSource _templateSource;
@@ -133,13 +133,8 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     const std::type_info* type = &typeid(T);
-    for (size_t i = 0; i < _typeCache.size(); ++i) {
-        if (_typeCache[i].first != type) continue;
-        const void* found = _typeCache[i].second;
-        // Each hit moves one place forward, so the types asked for most are found first.
-        if (i > 0) std::swap(_typeCache[i], _typeCache[i - 1]);
-        return static_cast<T*>(const_cast<void*>(found));
-    }
+    if (const void* const* known = _lookups.Find(type))
+        return static_cast<T*>(const_cast<void*>(*known));
     T* result = nullptr;
     for (const auto& c : _components) {
         if (!c->IsAlive()) continue;
@@ -148,7 +143,7 @@ T* GameObject::GetComponent() const {
             break;
         }
     }
-    _typeCache.emplace_back(type, static_cast<const void*>(result));
+    _lookups.Remember(type, result);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "EngineFixture.h"
 #include "engine/core/ComponentRegistry.h"
@@ -175,6 +176,33 @@ TEST_F(LifetimeTest, ComponentLookupsSeeComponentsAddedAndDestroyedLater) {
     go->SetActive(false);
     EXPECT_EQ(World::Instance().FindObjectOfType<Recorder>(), nullptr);
     EXPECT_EQ(World::Instance().FindObjectOfType<Recorder>(true), second);
+}
+
+// Twenty distinct component types, for nodes asked about many kinds at once.
+template <int N>
+class Kind : public engine::Component {};
+
+template <int... N>
+void ExpectEachKindFound(const GameObject& go, std::integer_sequence<int, N...>) {
+    // Even kinds were added, odd ones were not.
+    const bool found[] = {(go.GetComponent<Kind<N>>() != nullptr)...};
+    for (size_t i = 0; i < sizeof...(N); ++i)
+        EXPECT_EQ(found[i], i % 2 == 0) << "kind " << i;
+}
+
+TEST_F(LifetimeTest, ANodeAskedForManyKindsAnswersEachAndForgetsOnAdd) {
+    GameObject* go = GameObject::Create("go");
+    [&]<int... N>(std::integer_sequence<int, N...>) {
+        ((N % 2 == 0 ? static_cast<void>(go->AddComponent<Kind<N>>()) : void()), ...);
+    }
+    (std::make_integer_sequence<int, 20>{});
+    const auto kinds = std::make_integer_sequence<int, 20>{};
+    ExpectEachKindFound(*go, kinds);  // every answer new
+    ExpectEachKindFound(*go, kinds);  // every answer remembered
+    auto* late = go->AddComponent<Kind<1>>();
+    EXPECT_EQ(go->GetComponent<Kind<1>>(), late) << "a remembered miss is forgotten on add";
+    EXPECT_NE(go->GetComponent<Kind<0>>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Kind<3>>(), nullptr);
 }
 
 TEST_F(LifetimeTest, ComponentListsFollowAddsAndDestroysInTheOrderOfAdding) {

@@ -1,6 +1,10 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <memory_resource>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -9,12 +13,34 @@ namespace engine {
 
 namespace {
 
-// Every component of `object` and its subtree, parents before children.
-void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
-    out.push_back(&object);
-    for (const auto& child : object.children())
-        CollectSubtree(*child, out);
-}
+// A node and every node below it, parents before children, listed before any callback runs
+// (a callback may change the tree). Most subtrees switched on or off are a handful of nodes:
+// the list stays on the stack unless it outgrows it.
+class Subtree {
+public:
+    explicit Subtree(GameObject& root) {
+        _nodes.reserve(kOnStack);
+        collect(root);
+    }
+    Subtree(const Subtree&) = delete;
+    Subtree& operator=(const Subtree&) = delete;
+
+    auto begin() const { return _nodes.begin(); }
+    auto end() const { return _nodes.end(); }
+
+private:
+    static constexpr size_t kOnStack = 32;
+
+    void collect(GameObject& node) {
+        _nodes.push_back(&node);
+        for (const auto& child : node.children())
+            collect(*child);
+    }
+
+    std::array<std::byte, kOnStack * sizeof(GameObject*)> _buffer;
+    std::pmr::monotonic_buffer_resource _arena{_buffer.data(), _buffer.size()};
+    std::pmr::vector<GameObject*> _nodes{&_arena};
+};
 
 }  // namespace
 
@@ -109,8 +135,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::NotifyActivation(bool wasActive) {
     const bool isActive = activeInHierarchy();
     if (wasActive == isActive) return;
-    std::vector<GameObject*> subtree;
-    CollectSubtree(*this, subtree);
+    const Subtree subtree(*this);
     World& world = World::Instance();
     for (GameObject* node : subtree) {
         if (!node->activeInHierarchy() && isActive) continue;  // an inactive child stays off
@@ -130,8 +155,7 @@ void GameObject::NotifyActivation(bool wasActive) {
 }
 
 void GameObject::BeginDestroy() {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(*this, subtree);
+    const Subtree subtree(*this);
     // Everyone is disabled, then everyone is told of the destruction while all of the
     // subtree still exists, then every handle goes null together.
     for (GameObject* node : subtree) {

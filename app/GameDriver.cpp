@@ -95,7 +95,7 @@ void GameDriver::Release() {
 
 std::optional<engine::Vector2> GameDriver::CellPoint(int row, int col) const {
     Tezmo::CheckerBoard* board = Board();
-    const engine::Camera* camera = engine::Camera::Find("MainCamera");
+    const engine::Camera* camera = Tezmo::GameFacade::Instance().TzCameraManager().MainCamera();
     if (!board || !camera) return std::nullopt;
     Tezmo::Lattice* cell = board->GetLattice(row, col);
     if (!cell) return std::nullopt;

@@ -28,8 +28,7 @@ MessageEvent coordinate_listener(FocusSystem* system) {
     return MessageEvent::Bind(system, &FocusSystem::listener_coordinate_msg);
 }
 
-FocusWidget* widget_on(const Lattice& cell) {
-    engine::GameObject* top = cell.Peek();
+FocusWidget* widget_on(const engine::GameObject* top) {
     return top ? top->GetComponent<FocusWidget>() : nullptr;
 }
 
@@ -95,7 +94,7 @@ void FocusSystem::recover() {
     for (int r = 0; r < board->Row(); ++r) {
         for (int c = 0; c < board->Col(); ++c) {
             const Lattice* cell = board->GetLattice(r, c);
-            if (FocusWidget* widget = cell ? widget_on(*cell) : nullptr) widget->Restore();
+            if (FocusWidget* widget = cell ? widget_on(cell->Peek()) : nullptr) widget->Restore();
         }
     }
 }
@@ -110,10 +109,14 @@ public:
         : _rows(board.Row()),
           _cols(board.Col()),
           _flags(static_cast<size_t>(_rows * _cols), 0),
-          _cells(_flags.size(), nullptr) {
+          _cells(_flags.size(), nullptr),
+          _tops(_flags.size(), nullptr) {
         for (int r = 0; r < _rows; ++r) {
-            for (int c = 0; c < _cols; ++c)
-                _cells[r * _cols + c] = board.GetLattice(r, c);
+            for (int c = 0; c < _cols; ++c) {
+                Lattice* cell = board.GetLattice(r, c);
+                _cells[r * _cols + c] = cell;
+                _tops[r * _cols + c] = cell ? cell->Peek() : nullptr;
+            }
         }
         for (const auto& each : path) {
             if (const Lattice* cell = each.Get()) Mark(*cell, kInPath);
@@ -124,6 +127,11 @@ public:
     Lattice* At(int row, int col) const {
         const int at = index(row, col);
         return at >= 0 ? _cells[at] : nullptr;
+    }
+    // What stands on top of a cell of the board, read once per search.
+    engine::GameObject* Top(const Lattice& cell) const {
+        const int at = index(cell);
+        return at >= 0 ? _tops[at] : nullptr;
     }
 
     bool Has(const Lattice& cell, uint8_t flag) const {
@@ -145,6 +153,7 @@ private:
     int _cols;
     std::vector<uint8_t> _flags;
     std::vector<Lattice*> _cells;
+    std::vector<engine::GameObject*> _tops;
 };
 
 void FocusSystem::Focus(Coordinate coordinate) {
@@ -162,7 +171,7 @@ void FocusSystem::Focus(Coordinate coordinate) {
     for (int r = 0; r < board->Row(); ++r) {
         for (int c = 0; c < board->Col(); ++c) {
             const Lattice* cell = marks.At(r, c);
-            FocusWidget* widget = cell ? widget_on(*cell) : nullptr;
+            FocusWidget* widget = cell ? widget_on(marks.Top(*cell)) : nullptr;
             if (!widget || widget->Status() == FocusStatus::HighLight) continue;
             if (marks.Has(*cell, Marks::kInPath)) {
                 widget->Restore();
@@ -212,17 +221,17 @@ size_t FocusSystem::open_neighbours(const Lattice& center, Marks& marks,
             Lattice* cell = marks.At(center.Row() + dr, center.Col() + dc);
             if (!cell || cell == &center || marks.Has(*cell, Marks::kInPath)) continue;
             if (!marks.Has(*cell, Marks::kTested))
-                marks.Mark(*cell, Marks::kTested | (blocks(*cell) ? Marks::kBlocks : 0));
+                marks.Mark(*cell,
+                           Marks::kTested | (blocks(*cell, marks.Top(*cell)) ? Marks::kBlocks : 0));
             if (!marks.Has(*cell, Marks::kBlocks)) out[count++] = cell;
         }
     }
     return count;
 }
 
-bool FocusSystem::blocks(const Lattice& cell) const {
+bool FocusSystem::blocks(const Lattice& cell, const engine::GameObject* top) const {
     const auto* occupy = cell.GetComponent<OccupyTag>();
     if (occupy && occupy->IsSelected()) return true;
-    const engine::GameObject* top = cell.Peek();
     if (!top) return false;
     if (is_hero(*top)) return true;
     if (_mainColor == ColorType::None) return false;

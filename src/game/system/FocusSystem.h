@@ -51,7 +51,8 @@ private:
     class Marks;
     void grow(const Lattice& center, Path& path, Marks& marks) const;
     size_t open_neighbours(const Lattice& center, Marks& marks, std::array<Lattice*, 8>& out) const;
-    bool blocks(const Lattice& cell) const;
+    // Whether the chain cannot go through `cell`, with `top` standing on it.
+    bool blocks(const Lattice& cell, const engine::GameObject* top) const;
 
     engine::Ref<CheckerBoard> _checkerBoard;
     Path _path;

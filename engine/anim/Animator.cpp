@@ -297,14 +297,17 @@ void Animator::ShowPose() {
             target = &gameObject();
         }
         _pose.Bind(target);
+        _textureFrom = nullptr;  // the new node shows nothing of ours yet
     }
-    // Most frames show the texture of the frame before; only a new one is put together.
+    // Most frames show the texture of the frame before; only a new one is put together and
+    // handed on (an empty name keeps the one shown).
     const std::string& texture = _clip->TextureAt(_time);
-    if (&texture != _textureFrom) {
+    const bool changed = &texture != _textureFrom;
+    if (changed) {
         if (!ResolvesTo(texture, _prefix, _texture)) _texture = Resolve(texture);
         _textureFrom = &texture;
     }
-    _pose.Apply(_clip->motion().Sample(_time), _texture);
+    _pose.Apply(_clip->motion().Sample(_time), changed ? _texture : kNone);
 }
 
 std::string Animator::Resolve(const std::string& texture) const {

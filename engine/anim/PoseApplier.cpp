@@ -13,6 +13,7 @@ void PoseApplier::Bind(GameObject* node) {
     _node = node;
     _moved = false;
     if (!node) return;
+    _texture.clear();  // nothing shown on this node yet
     const Transform& t = node->transform();
     _basePosition = t.localPosition();
     _baseScale = t.localScale();

@@ -28,7 +28,7 @@ public:
     // Puts the node back where it was bound.
     void Restore();
 
-    // The texture last shown through this applier (empty before the first one).
+    // The texture last shown through this applier on its node (empty before the first one).
     const std::string& texture() const { return _texture; }
 
 private:

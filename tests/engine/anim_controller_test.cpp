@@ -130,5 +130,27 @@ TEST_F(AnimatorControllerTest, TemplateFieldsSetUpTheAnimatorAndItsSprite) {
     EXPECT_EQ(sprite->sprite(), "Texture/role/monster_1002_attack");
 }
 
+TEST_F(AnimatorControllerTest, AnAnimatorMovedToAnotherNodeShowsItsFrameThere) {
+    engine::RegisterAnimComponents();
+    engine::RegisterRenderComponents();
+    auto doc = std::make_shared<nlohmann::json>(nlohmann::json::parse(R"({
+      "name": "monster_1002",
+      "components": [{"type": "Animator", "controller": "monster",
+                      "prefix": "role/monster_1002", "sprite": "model"}],
+      "children": [{"name": "model", "components": [{"type": "SpriteRenderer"}]},
+                   {"name": "shadow", "components": [{"type": "SpriteRenderer"}]}]
+    })"));
+    engine::GameObject* actor = engine::Templates::Instance().Instantiate(doc, *doc, nullptr);
+    ASSERT_NE(actor, nullptr);
+    auto* animator = actor->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    Frame();
+    animator->SetSpritePath("shadow");
+    Frame();
+    // The frame has not changed, but the new node has never shown it.
+    const auto* shadow = actor->FindPath("shadow")->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(shadow->sprite(), "Texture/role/monster_1002_idle");
+}
+
 }  // namespace
 }  // namespace animtest

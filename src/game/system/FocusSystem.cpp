@@ -99,6 +99,8 @@ void FocusSystem::recover() {
     }
 }
 
+// Per cell of the board, by row-major index, during one search: the cell, what stands on it,
+// and whether it is in the path yet and whether it blocks.
 class FocusSystem::Marks {
 public:
     static constexpr uint8_t kInPath = 1;
@@ -119,36 +121,24 @@ public:
             }
         }
         for (const auto& each : path) {
-            if (const Lattice* cell = each.Get()) Mark(*cell, kInPath);
+            const Lattice* cell = each.Get();
+            if (const int at = cell ? IndexOf(cell->Row(), cell->Col()) : -1; at >= 0)
+                Mark(at, kInPath);
         }
     }
 
-    // The board's cell at (row, col), read once per search; null off the board.
-    Lattice* At(int row, int col) const {
-        const int at = index(row, col);
-        return at >= 0 ? _cells[at] : nullptr;
-    }
-    // What stands on top of a cell of the board, read once per search.
-    engine::GameObject* Top(const Lattice& cell) const {
-        const int at = index(cell);
-        return at >= 0 ? _tops[at] : nullptr;
-    }
-
-    bool Has(const Lattice& cell, uint8_t flag) const {
-        const int at = index(cell);
-        return at >= 0 && (_flags[at] & flag) != 0;
-    }
-    void Mark(const Lattice& cell, uint8_t flags) {
-        if (const int at = index(cell); at >= 0) _flags[at] |= flags;
-    }
-
-private:
-    int index(const Lattice& cell) const { return index(cell.Row(), cell.Col()); }
-    int index(int row, int col) const {
+    int Size() const { return static_cast<int>(_cells.size()); }
+    // The index of (row, col), or -1 off the board.
+    int IndexOf(int row, int col) const {
         const bool inside = row >= 0 && row < _rows && col >= 0 && col < _cols;
         return inside ? row * _cols + col : -1;
     }
+    Lattice* Cell(int at) const { return _cells[at]; }
+    engine::GameObject* Top(int at) const { return _tops[at]; }
+    bool Has(int at, uint8_t flag) const { return (_flags[at] & flag) != 0; }
+    void Mark(int at, uint8_t flags) { _flags[at] |= flags; }
 
+private:
     int _rows;
     int _cols;
     std::vector<uint8_t> _flags;
@@ -168,16 +158,13 @@ void FocusSystem::Focus(Coordinate coordinate) {
     }
     Marks marks(*board, _path);
     grow(*center, _path, marks);
-    for (int r = 0; r < board->Row(); ++r) {
-        for (int c = 0; c < board->Col(); ++c) {
-            const Lattice* cell = marks.At(r, c);
-            FocusWidget* widget = cell ? widget_on(marks.Top(*cell)) : nullptr;
-            if (!widget || widget->Status() == FocusStatus::HighLight) continue;
-            if (marks.Has(*cell, Marks::kInPath)) {
-                widget->Restore();
-            } else {
-                widget->Invisibility();
-            }
+    for (int at = 0; at < marks.Size(); ++at) {
+        FocusWidget* widget = marks.Cell(at) ? widget_on(marks.Top(at)) : nullptr;
+        if (!widget || widget->Status() == FocusStatus::HighLight) continue;
+        if (marks.Has(at, Marks::kInPath)) {
+            widget->Restore();
+        } else {
+            widget->Invisibility();
         }
     }
 }
@@ -192,38 +179,44 @@ FocusSystem::Path& FocusSystem::find_link_path(Lattice* center, Path& path) {
 
 // Every neighbour found is listed before any of them is searched from.
 void FocusSystem::grow(const Lattice& center, Path& path, Marks& marks) const {
-    std::array<Lattice*, 8> near{};
+    std::array<int, 8> near{};
     const size_t count = open_neighbours(center, marks, near);
     for (size_t i = 0; i < count; ++i) {
-        marks.Mark(*near[i], Marks::kInPath);
-        path.emplace_back(near[i]);
+        marks.Mark(near[i], Marks::kInPath);
+        path.emplace_back(marks.Cell(near[i]));
     }
     for (size_t i = 0; i < count; ++i)
-        grow(*near[i], path, marks);
+        grow(*marks.Cell(near[i]), path, marks);
 }
 
 std::vector<Lattice*> FocusSystem::get_near_vaild(Lattice* center) const {
     const CheckerBoard* board = _checkerBoard.Get();
     if (!center || !board) return {};
     Marks marks(*board, _path);
-    std::array<Lattice*, 8> near{};
+    std::array<int, 8> near{};
     const size_t count = open_neighbours(*center, marks, near);
-    return {near.begin(), near.begin() + static_cast<std::ptrdiff_t>(count)};
+    std::vector<Lattice*> cells;
+    cells.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        cells.push_back(marks.Cell(near[i]));
+    return cells;
 }
 
-// The neighbours of `center` not in the path that do not block, in board order; a cell's
-// blocking is looked up once per search.
+// The neighbours of `center` (by index) not in the path that do not block, in board order; a
+// cell's blocking is looked up once per search.
 size_t FocusSystem::open_neighbours(const Lattice& center, Marks& marks,
-                                    std::array<Lattice*, 8>& out) const {
+                                    std::array<int, 8>& out) const {
     size_t count = 0;
     for (int dr = -1; dr <= 1; ++dr) {
         for (int dc = -1; dc <= 1; ++dc) {
-            Lattice* cell = marks.At(center.Row() + dr, center.Col() + dc);
-            if (!cell || cell == &center || marks.Has(*cell, Marks::kInPath)) continue;
-            if (!marks.Has(*cell, Marks::kTested))
-                marks.Mark(*cell,
-                           Marks::kTested | (blocks(*cell, marks.Top(*cell)) ? Marks::kBlocks : 0));
-            if (!marks.Has(*cell, Marks::kBlocks)) out[count++] = cell;
+            const int at = marks.IndexOf(center.Row() + dr, center.Col() + dc);
+            if (at < 0) continue;
+            const Lattice* cell = marks.Cell(at);
+            if (!cell || cell == &center || marks.Has(at, Marks::kInPath)) continue;
+            if (!marks.Has(at, Marks::kTested))
+                marks.Mark(at,
+                           Marks::kTested | (blocks(*cell, marks.Top(at)) ? Marks::kBlocks : 0));
+            if (!marks.Has(at, Marks::kBlocks)) out[count++] = at;
         }
     }
     return count;

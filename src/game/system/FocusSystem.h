@@ -47,10 +47,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Per cell of the board, during one search: in the path yet, and whether it blocks.
     class Marks;
     void grow(const Lattice& center, Path& path, Marks& marks) const;
-    size_t open_neighbours(const Lattice& center, Marks& marks, std::array<Lattice*, 8>& out) const;
+    size_t open_neighbours(const Lattice& center, Marks& marks, std::array<int, 8>& out) const;
     // Whether the chain cannot go through `cell`, with `top` standing on it.
     bool blocks(const Lattice& cell, const engine::GameObject* top) const;
 

@@ -260,6 +260,7 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::Raise(float from, float to) {
+    if (_clip->events().empty()) return;  // most clips raise nothing
     std::vector<const AnimationEvent*> events;
     _clip->EventsBetween(from, to, events);
     if (events.empty()) return;

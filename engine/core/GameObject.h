@@ -105,6 +105,9 @@ private:
     // Recomputes the cached hierarchy activity of this object and its subtree.
     void RefreshActivity();
     void BeginDestroy();
+    // GetComponentsInChildren's walk, into one list, through each node's cached lists.
+    template <class T>
+    void CollectComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
     void ForgetComponentLookups() const {
         _lookups.Clear();
         _listCache.clear();
@@ -181,16 +184,16 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    if (!includeInactive && !activeInHierarchy()) return found;
-    for (const auto& c : _components) {
-        if (!c->IsAlive()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-    }
-    for (const auto& child : _children) {
-        auto more = child->GetComponentsInChildren<T>(includeInactive);
-        found.insert(found.end(), more.begin(), more.end());
-    }
+    CollectComponentsInChildren(found, includeInactive);
     return found;
+}
+
+template <class T>
+void GameObject::CollectComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    ForEachComponent<T>([&out](T* each) { out.push_back(each); });
+    for (const auto& child : _children)
+        child->CollectComponentsInChildren(out, includeInactive);
 }
 
 template <class T>

@@ -37,7 +37,7 @@ private:
             collect(*child);
     }
 
-    std::array<std::byte, kOnStack * sizeof(GameObject*)> _buffer;
+    alignas(GameObject*) std::array<std::byte, kOnStack * sizeof(GameObject*)> _buffer;
     std::pmr::monotonic_buffer_resource _arena{_buffer.data(), _buffer.size()};
     std::pmr::vector<GameObject*> _nodes{&_arena};
 };

@@ -159,7 +159,7 @@ void FocusSystem::Focus(Coordinate coordinate) {
     Marks marks(*board, _path);
     grow(*center, _path, marks);
     for (int at = 0; at < marks.Size(); ++at) {
-        FocusWidget* widget = marks.Cell(at) ? widget_on(marks.Top(at)) : nullptr;
+        FocusWidget* widget = widget_on(marks.Top(at));
         if (!widget || widget->Status() == FocusStatus::HighLight) continue;
         if (marks.Has(at, Marks::kInPath)) {
             widget->Restore();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "EngineFixture.h"
@@ -182,12 +184,20 @@ TEST_F(LifetimeTest, ComponentLookupsSeeComponentsAddedAndDestroyedLater) {
 template <int N>
 class Kind : public engine::Component {};
 
+// What the node answers for Kind<N>: "none", the component of that kind, or "another kind".
+template <int N>
+std::string AnswerFor(const GameObject& go) {
+    const Kind<N>* found = go.GetComponent<Kind<N>>();
+    if (!found) return "none";
+    return typeid(*found) == typeid(Kind<N>) ? "its kind" : "another kind";
+}
+
 template <int... N>
 void ExpectEachKindFound(const GameObject& go, std::integer_sequence<int, N...>) {
     // Even kinds were added, odd ones were not.
-    const bool found[] = {(go.GetComponent<Kind<N>>() != nullptr)...};
+    const std::string answers[] = {AnswerFor<N>(go)...};
     for (size_t i = 0; i < sizeof...(N); ++i)
-        EXPECT_EQ(found[i], i % 2 == 0) << "kind " << i;
+        EXPECT_EQ(answers[i], i % 2 == 0 ? "its kind" : "none") << "kind " << i;
 }
 
 TEST_F(LifetimeTest, ANodeAskedForManyKindsAnswersEachAndForgetsOnAdd) {

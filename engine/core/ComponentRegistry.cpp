@@ -4,7 +4,12 @@ namespace engine {
 
 GameObject* TemplateContext::Node(const nlohmann::json& fields, std::string_view field) const {
     auto it = fields.find(field);
-    if (it == fields.end() || !it->is_string()) return nullptr;
+    if (it == fields.end()) return nullptr;
+    if (!it->is_string()) {
+        Log::Error("template '{}': field {} must be a node path, not {}", _root.name(), field,
+                   it->dump());
+        return nullptr;
+    }
     const std::string path = it->get<std::string>();
     if (path.empty() || path == ".") return &_root;
     GameObject* node = _root.FindPath(path);

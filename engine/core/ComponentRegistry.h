@@ -15,11 +15,14 @@ class GameObject;
 
 // What a component's loader may look up while a template is built: other nodes of
 // the same template, by a path of child names from the template's root ("Top/Coin").
+// A part copied at run time names its nodes from its own node: build a context on that
+// node, since a copy is its own template root.
 class TemplateContext {
 public:
     explicit TemplateContext(GameObject& root) : _root(root) {}
     GameObject& root() const { return _root; }
-    // The node a field names, or null (logged) when the field is set but the path is wrong.
+    // The node a field names, or null (logged) when the field is set but is not a path or
+    // names no node.
     GameObject* Node(const nlohmann::json& fields, std::string_view field) const;
     template <class T>
     T* ComponentAt(const nlohmann::json& fields, std::string_view field) const;

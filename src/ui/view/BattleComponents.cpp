@@ -1,13 +1,9 @@
 #include "ui/view/BattleComponents.h"
 
 #include <nlohmann/json.hpp>
-#include <string>
-#include <string_view>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -23,59 +19,40 @@ namespace {
 using engine::TemplateContext;
 using nlohmann::json;
 
-template <class T>
-T* At(const json& fields, std::string_view field, const TemplateContext& context) {
-    return context.ComponentAt<T>(fields, field);
-}
-
-// A part of a bar named by a path from the bar's own node: bars are copied at run time, and
-// a copy is its own template root.
-template <class T>
-T* BarPart(engine::Component& bar, const json& fields, std::string_view field) {
-    const auto it = fields.find(field);
-    if (it == fields.end()) return nullptr;
-    if (!it->is_string()) {
-        engine::Log::Error("HpWidget: {} must be a node path", field);
-        return nullptr;
-    }
-    engine::GameObject* node = bar.gameObject().FindPath(it->get<std::string>());
-    T* part = node ? node->GetComponent<T>() : nullptr;
-    if (!part) engine::Log::Error("HpWidget: no part {} at '{}'", field, it->get<std::string>());
-    return part;
-}
-
 void LoadBattleUI(BattleUI& view, const json& fields, const TemplateContext& context) {
     BaseUI::LoadFields(view, fields);
     view._topMask = context.Node(fields, "_topMask");
-    view._homeButton = At<engine::Button>(fields, "_homeButton", context);
-    view._coinLabel = At<engine::Text>(fields, "_coinLabel", context);
-    view._nextWave = At<engine::Text>(fields, "_nextWave", context);
-    view._expPer = At<engine::Image>(fields, "_expPer", context);
-    view._expLight = At<engine::RectTransform>(fields, "_expLight", context);
+    view._homeButton = context.ComponentAt<engine::Button>(fields, "_homeButton");
+    view._coinLabel = context.ComponentAt<engine::Text>(fields, "_coinLabel");
+    view._nextWave = context.ComponentAt<engine::Text>(fields, "_nextWave");
+    view._expPer = context.ComponentAt<engine::Image>(fields, "_expPer");
+    view._expLight = context.ComponentAt<engine::RectTransform>(fields, "_expLight");
     view._expTag = context.Node(fields, "_expTag");
-    view._headIcon = At<engine::Image>(fields, "_headIcon", context);
-    view._hpPer = At<engine::Slider>(fields, "_hpPer", context);
-    view._hpLabel = At<engine::Text>(fields, "_hpLabel", context);
-    view._comboContainer = At<engine::RectTransform>(fields, "_comboContainer", context);
-    view._comboLabel = At<engine::Text>(fields, "_comboLabel", context);
-    view._damageLabel = At<engine::Text>(fields, "_damageLabel", context);
-    view._atkValue = At<engine::Text>(fields, "_atkValue", context);
-    view._critiValue = At<engine::Text>(fields, "_critiValue", context);
-    view._armorValue = At<engine::Text>(fields, "_armorValue", context);
-    view._critidValue = At<engine::Text>(fields, "_critidValue", context);
+    view._headIcon = context.ComponentAt<engine::Image>(fields, "_headIcon");
+    view._hpPer = context.ComponentAt<engine::Slider>(fields, "_hpPer");
+    view._hpLabel = context.ComponentAt<engine::Text>(fields, "_hpLabel");
+    view._comboContainer = context.ComponentAt<engine::RectTransform>(fields, "_comboContainer");
+    view._comboLabel = context.ComponentAt<engine::Text>(fields, "_comboLabel");
+    view._damageLabel = context.ComponentAt<engine::Text>(fields, "_damageLabel");
+    view._atkValue = context.ComponentAt<engine::Text>(fields, "_atkValue");
+    view._critiValue = context.ComponentAt<engine::Text>(fields, "_critiValue");
+    view._armorValue = context.ComponentAt<engine::Text>(fields, "_armorValue");
+    view._critidValue = context.ComponentAt<engine::Text>(fields, "_critidValue");
     view._finger = context.Node(fields, "_finger");
-    view._acc_monster = At<engine::SkeletonAnimation>(fields, "_acc_monster", context);
-    view._hpWidget = At<HpWidget>(fields, "_hpWidget", context);
+    view._acc_monster = context.ComponentAt<engine::SkeletonAnimation>(fields, "_acc_monster");
+    view._hpWidget = context.ComponentAt<HpWidget>(fields, "_hpWidget");
     view._sighNode = context.Node(fields, "_sighNode");
     view._normalLabel = context.Node(fields, "_normalLabel");
     view._critiLabel = context.Node(fields, "_critiLabel");
 }
 
 void LoadHpWidget(HpWidget& bar, const json& fields, const TemplateContext&) {
-    bar._hpSlider = BarPart<engine::Slider>(bar, fields, "_hpSlider");
-    bar._prepSlider = BarPart<engine::Image>(bar, fields, "_prepSlider");
+    // Bars are copied at run time, and a copy is its own template root.
+    const TemplateContext own(bar.gameObject());
+    bar._hpSlider = own.ComponentAt<engine::Slider>(fields, "_hpSlider");
+    bar._prepSlider = own.ComponentAt<engine::Image>(fields, "_prepSlider");
     // The slider's own "fillRect" is a path from the whole view, which a copy does not have.
-    auto* fill = BarPart<engine::RectTransform>(bar, fields, "_hpFill");
+    auto* fill = own.ComponentAt<engine::RectTransform>(fields, "_hpFill");
     if (bar._hpSlider && fill) bar._hpSlider->SetFillRect(fill);
 }
 

@@ -25,11 +25,6 @@ namespace {
 using engine::TemplateContext;
 using nlohmann::json;
 
-template <class T>
-T* At(const json& fields, std::string_view field, const TemplateContext& context) {
-    return context.ComponentAt<T>(fields, field);
-}
-
 // The nodes a list field names by their paths from the template root; a wrong entry is
 // logged and left out.
 std::vector<engine::GameObject*> NodeList(const json& fields, std::string_view field,
@@ -68,13 +63,13 @@ void LoadGrowupUI(GrowupUI& view, const json& fields, const TemplateContext& con
 }
 
 void LoadStrengthWidget(StrengthWidget& card, const json& fields, const TemplateContext& context) {
-    card._selectBtn = At<engine::Button>(fields, "_selectBtn", context);
+    card._selectBtn = context.ComponentAt<engine::Button>(fields, "_selectBtn");
     card._selectedNode = context.Node(fields, "_selectedNode");
-    card._rankLabel = At<engine::Text>(fields, "_rankLabel", context);
-    card._titleLabel = At<engine::Text>(fields, "_titleLabel", context);
-    card._descLabel = At<engine::Text>(fields, "_descLabel", context);
-    card._icon = At<engine::RawImage>(fields, "_icon", context);
-    card._group = At<engine::CanvasGroup>(fields, "_group", context);
+    card._rankLabel = context.ComponentAt<engine::Text>(fields, "_rankLabel");
+    card._titleLabel = context.ComponentAt<engine::Text>(fields, "_titleLabel");
+    card._descLabel = context.ComponentAt<engine::Text>(fields, "_descLabel");
+    card._icon = context.ComponentAt<engine::RawImage>(fields, "_icon");
+    card._group = context.ComponentAt<engine::CanvasGroup>(fields, "_group");
     for (engine::GameObject* star : NodeList(fields, "_stars", context)) {
         if (!star->FindChild(StrengthWidget::StarLightName))
             engine::Log::Error("StrengthWidget: star '{}' has no child \"{}\"", star->name(),
@@ -85,27 +80,27 @@ void LoadStrengthWidget(StrengthWidget& card, const json& fields, const Template
 
 void LoadBattleResultUI(BattleResultUI& view, const json& fields, const TemplateContext& context) {
     BaseUI::LoadFields(view, fields);
-    view._animation = At<engine::SkeletonAnimation>(fields, "_animation", context);
-    view._waveLabel = At<engine::Text>(fields, "_waveLabel", context);
-    view._goldLabel = At<engine::Text>(fields, "_goldLabel", context);
-    view._okButton = At<engine::Button>(fields, "_okButton", context);
-    view._doubleButton = At<engine::Button>(fields, "_doubleButton", context);
+    view._animation = context.ComponentAt<engine::SkeletonAnimation>(fields, "_animation");
+    view._waveLabel = context.ComponentAt<engine::Text>(fields, "_waveLabel");
+    view._goldLabel = context.ComponentAt<engine::Text>(fields, "_goldLabel");
+    view._okButton = context.ComponentAt<engine::Button>(fields, "_okButton");
+    view._doubleButton = context.ComponentAt<engine::Button>(fields, "_doubleButton");
 }
 
 void LoadReliveUI(ReliveUI& view, const json& fields, const TemplateContext& context) {
     BaseUI::LoadFields(view, fields);
-    view._reliveButton = At<engine::Button>(fields, "_reliveButton", context);
-    view._closeButon = At<engine::Button>(fields, "_closeButon", context);
-    view._titleLabel = At<engine::Text>(fields, "_titleLabel", context);
-    view._detailLabel = At<engine::Text>(fields, "_detailLabel", context);
+    view._reliveButton = context.ComponentAt<engine::Button>(fields, "_reliveButton");
+    view._closeButon = context.ComponentAt<engine::Button>(fields, "_closeButon");
+    view._titleLabel = context.ComponentAt<engine::Text>(fields, "_titleLabel");
+    view._detailLabel = context.ComponentAt<engine::Text>(fields, "_detailLabel");
 }
 
 void LoadSkipUI(SkipUI& view, const json& fields, const TemplateContext& context) {
     BaseUI::LoadFields(view, fields);
-    view._skipButton = At<engine::Button>(fields, "_skipButton", context);
-    view._closeButon = At<engine::Button>(fields, "_closeButon", context);
-    view._titleLabel = At<engine::Text>(fields, "_titleLabel", context);
-    view._detailLabel = At<engine::Text>(fields, "_detailLabel", context);
+    view._skipButton = context.ComponentAt<engine::Button>(fields, "_skipButton");
+    view._closeButon = context.ComponentAt<engine::Button>(fields, "_closeButon");
+    view._titleLabel = context.ComponentAt<engine::Text>(fields, "_titleLabel");
+    view._detailLabel = context.ComponentAt<engine::Text>(fields, "_detailLabel");
 }
 
 }  // namespace

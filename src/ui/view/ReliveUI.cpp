@@ -5,7 +5,6 @@
 #include "advertise/AdPositionID.h"
 #include "common/MessageType.h"
 #include "engine/core/GameObject.h"
-#include "engine/time/Time.h"
 #include "manager/GameFacade.h"
 #include "third/EventManager.h"
 
@@ -37,17 +36,17 @@ void ReliveUI::Show(const MessageData& data) {
     SetActive(_reliveButton.Get(), show);
     GameFacade::Instance().TzSDKManager().PlayBannerAd(AdPositionID::SPACE_BANNER_RELIVEHERO);
     BaseUI::Show(data);
-    if (FlagAt(data, 1)) pause_game();
+    if (FlagAt(data, 1)) _pause.Hold();
 }
 
 void ReliveUI::Hide() {
-    restore_time();
+    _pause.Release();
     GameFacade::Instance().TzSDKManager().DisposeBannerAd();
     BaseUI::Hide();
 }
 
 void ReliveUI::Release() {
-    restore_time();
+    _pause.Release();
     remove_handlers();
     BaseUI::Release();
 }
@@ -66,19 +65,6 @@ void ReliveUI::on_close_ui() {
 
 bool ReliveUI::IsOpen() const {
     return gameObject().activeSelf() && !IsHiding();
-}
-
-void ReliveUI::pause_game() {
-    if (_pausing) return;
-    _timeScaleFound = engine::Time::timeScale();
-    _pausing = true;
-    engine::Time::SetTimeScale(0.0f);
-}
-
-void ReliveUI::restore_time() {
-    if (!_pausing) return;
-    _pausing = false;
-    engine::Time::SetTimeScale(_timeScaleFound);
 }
 
 void ReliveUI::remove_handlers() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/BaseUI.h"
+#include "ui/view/GamePause.h"
 
 namespace Tezmo {
 
@@ -29,7 +30,6 @@ public:
 
     // Shown and not on its way out: the only time its buttons and its reward count.
     bool IsOpen() const;
-    bool IsPausingGame() const { return _pausing; }
 
     engine::Ref<engine::Button> _reliveButton;
     engine::Ref<engine::Button> _closeButon;
@@ -39,14 +39,11 @@ public:
     std::function<void()> ReliveAct;
 
 private:
-    void pause_game();
-    void restore_time();
     void remove_handlers();
 
     uint64_t _reliveListener = 0;
     uint64_t _closeListener = 0;
-    bool _pausing = false;
-    float _timeScaleFound = 1.0f;
+    GamePause _pause;
 };
 
 }  // namespace Tezmo

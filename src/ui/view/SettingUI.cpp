@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
-#include "engine/time/Time.h"
 #include "manager/GameFacade.h"
 #include "third/EventManager.h"
 
@@ -58,17 +57,17 @@ void SettingUI::Show(const MessageData& data) {
     show_form(battle);
     GameFacade::Instance().TzSDKManager().PlayBannerAd(AdPositionID::SPACE_BANNER_SETTING);
     BaseUI::Show(data);
-    if (FlagAt(data, 1)) pause_game();
+    if (FlagAt(data, 1)) _pause.Hold();
 }
 
 void SettingUI::Hide() {
-    restore_time();
+    _pause.Release();
     GameFacade::Instance().TzSDKManager().DisposeBannerAd();
     BaseUI::Hide();
 }
 
 void SettingUI::Release() {
-    restore_time();
+    _pause.Release();
     remove_handlers();
     BaseUI::Release();
 }
@@ -152,19 +151,6 @@ void SettingUI::show_form(bool battle) {
     SetActive(_closeButon.Get(), !battle);
     SetActive(_levelButton.Get(), battle);
     SetActive(_confinueButton.Get(), battle);
-}
-
-void SettingUI::pause_game() {
-    if (_pausing) return;
-    _timeScaleFound = engine::Time::timeScale();
-    _pausing = true;
-    engine::Time::SetTimeScale(0.0f);
-}
-
-void SettingUI::restore_time() {
-    if (!_pausing) return;
-    _pausing = false;
-    engine::Time::SetTimeScale(_timeScaleFound);
 }
 
 void SettingUI::remove_handlers() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "ui/BaseUI.h"
+#include "ui/view/GamePause.h"
 
 namespace Tezmo {
 
@@ -48,7 +49,6 @@ public:
     static std::optional<std::string> ReadPrivacyUrl();
     // What opens the privacy page; the system browser unless replaced (tests).
     void SetUrlOpener(UrlOpener opener) { _openUrl = std::move(opener); }
-    bool IsPausingGame() const { return _pausing; }
 
     engine::Ref<engine::Button> _levelButton;
     engine::Ref<engine::Button> _confinueButton;
@@ -64,8 +64,6 @@ public:
 private:
     void read_switches();
     void show_form(bool battle);
-    void pause_game();
-    void restore_time();
     void remove_handlers();
 
     uint64_t _levelListener = 0;
@@ -75,8 +73,7 @@ private:
     uint64_t _audioListener = 0;
     uint64_t _musicListener = 0;
     uint64_t _shockListener = 0;
-    bool _pausing = false;
-    float _timeScaleFound = 1.0f;
+    GamePause _pause;
     UrlOpener _openUrl = &engine::OpenUrl;
 };
 

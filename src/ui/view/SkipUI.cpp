@@ -5,7 +5,6 @@
 
 #include "advertise/AdPositionID.h"
 #include "engine/core/GameObject.h"
-#include "engine/time/Time.h"
 #include "manager/GameFacade.h"
 #include "third/LanguageManager.h"
 
@@ -41,17 +40,17 @@ void SkipUI::Show(const MessageData& data) {
     SetActive(_skipButton.Get(), show);
     GameFacade::Instance().TzSDKManager().PlayBannerAd(AdPositionID::SPACE_BANNER_SKIPLEVEL);
     BaseUI::Show(data);
-    if (FlagAt(data, 1)) pause_game();
+    if (FlagAt(data, 1)) _pause.Hold();
 }
 
 void SkipUI::Hide() {
-    restore_time();
+    _pause.Release();
     GameFacade::Instance().TzSDKManager().DisposeBannerAd();
     BaseUI::Hide();
 }
 
 void SkipUI::Release() {
-    restore_time();
+    _pause.Release();
     remove_handlers();
     BaseUI::Release();
 }
@@ -68,19 +67,6 @@ void SkipUI::on_close_ui() {
 
 bool SkipUI::IsOpen() const {
     return gameObject().activeSelf() && !IsHiding();
-}
-
-void SkipUI::pause_game() {
-    if (_pausing) return;
-    _timeScaleFound = engine::Time::timeScale();
-    _pausing = true;
-    engine::Time::SetTimeScale(0.0f);
-}
-
-void SkipUI::restore_time() {
-    if (!_pausing) return;
-    _pausing = false;
-    engine::Time::SetTimeScale(_timeScaleFound);
 }
 
 void SkipUI::remove_handlers() {

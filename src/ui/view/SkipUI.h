@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/BaseUI.h"
+#include "ui/view/GamePause.h"
 
 namespace Tezmo {
 
@@ -32,7 +33,6 @@ public:
 
     // Shown and not on its way out: the only time its buttons and its reward count.
     bool IsOpen() const;
-    bool IsPausingGame() const { return _pausing; }
 
     engine::Ref<engine::Button> _skipButton;
     engine::Ref<engine::Button> _closeButon;
@@ -44,14 +44,11 @@ public:
     int32_t _HighLevel = 0;
 
 private:
-    void pause_game();
-    void restore_time();
     void remove_handlers();
 
     uint64_t _skipListener = 0;
     uint64_t _closeListener = 0;
-    bool _pausing = false;
-    float _timeScaleFound = 1.0f;
+    GamePause _pause;
 };
 
 }  // namespace Tezmo

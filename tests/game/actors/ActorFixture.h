@@ -31,49 +31,14 @@
 #include "game/role/Weapon/IWeapon.h"
 #include "game/sub/Locator.h"
 #include "game/system/EffectSystem.h"
+#include "kit/MessageLog.h"
 #include "third/EventManager.h"
 #include "third/LanguageComponents.h"
 #include "third/ResourcesManager.h"
 
 namespace Tezmo::ActorTesting {
 
-// Every payload a message name carried, in order, while the recorder lives.
-class MessageLog {
-public:
-    explicit MessageLog(std::vector<std::string> names) : _names(std::move(names)) {
-        for (const std::string& name : _names) {
-            _listeners.emplace_back(
-                [this, name](const MessageData& data) { _log.emplace_back(name, data); });
-            EventManager::Instance().AddListener(name, _listeners.back());
-        }
-    }
-    ~MessageLog() {
-        for (size_t i = 0; i < _names.size(); ++i)
-            EventManager::Instance().RemoveListener(_names[i], _listeners[i]);
-    }
-    MessageLog(const MessageLog&) = delete;
-    MessageLog& operator=(const MessageLog&) = delete;
-
-    std::vector<MessageData> Of(const std::string& name) const {
-        std::vector<MessageData> found;
-        for (const auto& [each, data] : _log) {
-            if (each == name) found.push_back(data);
-        }
-        return found;
-    }
-    size_t Count(const std::string& name) const { return Of(name).size(); }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : _log)
-            names.push_back(entry.first);
-        return names;
-    }
-
-private:
-    std::vector<std::string> _names;
-    std::vector<MessageEvent> _listeners;
-    std::vector<std::pair<std::string, MessageData>> _log;
-};
+using kit::MessageLog;
 
 // A strength system with fixed totals and skills.
 class FixedStrength : public IHeroStrength {

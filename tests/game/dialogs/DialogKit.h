@@ -22,6 +22,7 @@
 #include "game/role/Skill/IStrengthTarget.h"
 #include "game/system/GrowupSystem.h"
 #include "kit/GameKit.h"
+#include "kit/MessageLog.h"
 #include "kit/ViewQueries.h"
 #include "manager/GameFacade.h"
 #include "third/EventManager.h"
@@ -36,25 +37,7 @@ public:
     HeroAttr attr;
 };
 
-// Every message of one name, in order, while it lives.
-class MessageLog {
-public:
-    explicit MessageLog(std::string name)
-        : _name(std::move(name)),
-          _listener([this](const MessageData& data) { payloads.push_back(data); }) {
-        EventManager::Instance().AddListener(_name, _listener);
-    }
-    ~MessageLog() { EventManager::Instance().RemoveListener(_name, _listener); }
-    MessageLog(const MessageLog&) = delete;
-    MessageLog& operator=(const MessageLog&) = delete;
-
-    size_t Count() const { return payloads.size(); }
-    std::vector<MessageData> payloads;
-
-private:
-    std::string _name;
-    MessageEvent _listener;
-};
+using kit::MessageLog;
 
 // The names of several messages in the order they were sent.
 class MessageOrder {

@@ -33,6 +33,7 @@
 #include "game/system/MonsterSystem.h"
 #include "game/system/RefereeSystem.h"
 #include "kit/GameKit.h"
+#include "kit/MessageLog.h"
 #include "manager/GameFacade.h"
 #include "scene/GameScene.h"
 #include "third/EventManager.h"
@@ -41,50 +42,7 @@
 
 namespace Tezmo::referee_test {
 
-// Every message of the listed names, in the order they were sent, while it lives.
-class MessageLog {
-public:
-    explicit MessageLog(std::vector<std::string> names) : _names(std::move(names)) {
-        for (const std::string& name : _names) {
-            _listeners.emplace_back(
-                [this, name](const MessageData& data) { _log.emplace_back(name, data); });
-            EventManager::Instance().AddListener(name, _listeners.back());
-        }
-    }
-    ~MessageLog() {
-        for (size_t i = 0; i < _names.size(); ++i)
-            EventManager::Instance().RemoveListener(_names[i], _listeners[i]);
-    }
-    MessageLog(const MessageLog&) = delete;
-    MessageLog& operator=(const MessageLog&) = delete;
-
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : _log)
-            names.push_back(entry.first);
-        return names;
-    }
-    std::vector<int> Ints(const std::string& name) const {
-        std::vector<int> values;
-        for (const auto& [each, data] : _log) {
-            if (each != name || data.empty()) continue;
-            if (const int* value = std::any_cast<int>(&data[0])) values.push_back(*value);
-        }
-        return values;
-    }
-    size_t Count(const std::string& name) const {
-        size_t count = 0;
-        for (const auto& entry : _log)
-            count += entry.first == name ? 1 : 0;
-        return count;
-    }
-    void Clear() { _log.clear(); }
-
-private:
-    std::vector<std::string> _names;
-    std::vector<MessageEvent> _listeners;
-    std::vector<std::pair<std::string, MessageData>> _log;
-};
+using kit::MessageLog;
 
 // The shipped design tables in a directory of the test's own, with some replaced.
 class TableSet {

@@ -25,6 +25,7 @@
 #include "game/system/EffectSystem.h"
 #include "game/system/StrengthComponents.h"
 #include "game/table/TempTablesDirectory.h"
+#include "kit/MessageLog.h"
 #include "manager/GameFacade.h"
 #include "third/EventManager.h"
 #include "third/ResourcesManager.h"
@@ -103,24 +104,7 @@ public:
     std::vector<std::vector<int>> shows;
 };
 
-// Records every payload of one message name while it lives.
-class MessageLog {
-public:
-    explicit MessageLog(std::string name)
-        : _name(std::move(name)),
-          _listener([this](const MessageData& data) { payloads.push_back(data); }) {
-        EventManager::Instance().AddListener(_name, _listener);
-    }
-    ~MessageLog() { EventManager::Instance().RemoveListener(_name, _listener); }
-    MessageLog(const MessageLog&) = delete;
-    MessageLog& operator=(const MessageLog&) = delete;
-
-    std::vector<MessageData> payloads;
-
-private:
-    std::string _name;
-    MessageEvent _listener;
-};
+using kit::MessageLog;
 
 // A clean engine, tables of the test's own, and a resource root whose only view template is
 // "view/GrowupUI" holding a TestGrowupView.

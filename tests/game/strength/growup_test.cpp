@@ -18,7 +18,7 @@ namespace {
 
 std::vector<int> Ints(const MessageLog& log) {
     std::vector<int> values;
-    for (const MessageData& data : log.payloads)
+    for (const MessageData& data : log.Payloads())
         values.push_back(std::any_cast<int>(data.at(0)));
     return values;
 }
@@ -139,7 +139,7 @@ TEST_F(Growup, HundredPointsPauseTheGameAndOpenTheDialog) {
     Frames(30);
     EXPECT_DOUBLE_EQ(engine::Time::time(), gameTime);
 
-    log.payloads.clear();
+    log.Clear();
     const int chosen = offer[1];
     growup->SetStrengthLv(chosen, 1);
     EXPECT_EQ(growup->GetStrengLv(chosen), 1);

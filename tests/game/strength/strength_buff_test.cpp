@@ -25,7 +25,7 @@ struct AttrUpdate {
 
 std::vector<AttrUpdate> Updates(const MessageLog& log) {
     std::vector<AttrUpdate> updates;
-    for (const MessageData& data : log.payloads) {
+    for (const MessageData& data : log.Payloads()) {
         updates.push_back({std::any_cast<Attribute>(data.at(0)), std::any_cast<float>(data.at(1)),
                            std::any_cast<bool>(data.at(2))});
     }
@@ -61,7 +61,7 @@ TEST_F(StrengthBuffs, AGainReportsAllFourTotalsInOrder) {
     MessageLog log(MessageType::LOCAL_ATTR_UPDATE);
     _system.SetStrengthLv(3, 1);
     EXPECT_EQ(Updates(log), Report(0.2f, 0, 0, 0));
-    log.payloads.clear();
+    log.Clear();
     _system.SetStrengthLv(4, 1);
     EXPECT_EQ(Updates(log), Report(0.2f, 0.5f, 0, 0));
 }
@@ -74,7 +74,7 @@ TEST_F(StrengthBuffs, ABuffLastsItsActionLevelInWaveChanges) {
         _system.UpdateWave(wave);
         EXPECT_FLOAT_EQ(Total(Attribute::Attack), 0.2f) << wave;
     }
-    EXPECT_TRUE(log.payloads.empty());
+    EXPECT_TRUE(log.Empty());
     _system.UpdateWave(7);
     EXPECT_FLOAT_EQ(Total(Attribute::Attack), 0.0f);
     EXPECT_TRUE(_system.GetBuffs().empty());

@@ -44,8 +44,8 @@ TEST_P(StrengthPropHp, HealsAFractionOfMaxHpUpToTheMax) {
     prop.SetAttr(2, 1);
     prop.Excute();
     EXPECT_EQ(hero->attr.Hp, c.healed);
-    ASSERT_EQ(log.payloads.size(), 1u);
-    EXPECT_EQ(std::any_cast<int>(log.payloads[0].at(0)), c.healed);
+    ASSERT_EQ(log.Count(), 1u);
+    EXPECT_EQ(std::any_cast<int>(log.Payloads()[0].at(0)), c.healed);
 }
 
 // 0.3 x 100 in single precision lies just above 30, so the heal is 31.
@@ -59,7 +59,7 @@ TEST_F(StrengthProps, HpWithoutAHeroDoesNothing) {
     PropHp prop;
     prop.SetAttr(2, 1);
     prop.Excute();
-    EXPECT_TRUE(log.payloads.empty());
+    EXPECT_TRUE(log.Empty());
 }
 
 TEST_F(StrengthProps, GoldGrantsTheTruncatedValueWithoutTheWaveBonus) {
@@ -69,9 +69,9 @@ TEST_F(StrengthProps, GoldGrantsTheTruncatedValueWithoutTheWaveBonus) {
         PropGold prop;
         prop.SetAttr(1, 3);
         prop.Excute();
-        ASSERT_EQ(log.payloads.size(), 1u) << withHero;
-        EXPECT_EQ(std::any_cast<int>(log.payloads[0].at(0)), 49);
-        EXPECT_FALSE(std::any_cast<bool>(log.payloads[0].at(1)));
+        ASSERT_EQ(log.Count(), 1u) << withHero;
+        EXPECT_EQ(std::any_cast<int>(log.Payloads()[0].at(0)), 49);
+        EXPECT_FALSE(std::any_cast<bool>(log.Payloads()[0].at(1)));
     }
 }
 
@@ -85,8 +85,8 @@ TEST_F(StrengthProps, APropWithoutARecordDoesNothing) {
     PropHp noHp;
     noHp.SetAttr(98, 1);
     noHp.Excute();
-    EXPECT_TRUE(gold.payloads.empty());
-    EXPECT_TRUE(hp.payloads.empty());
+    EXPECT_TRUE(gold.Empty());
+    EXPECT_TRUE(hp.Empty());
 }
 
 TEST_F(StrengthProps, ChosenPropsActEveryTimeAndKeepLevelOne) {
@@ -98,7 +98,7 @@ TEST_F(StrengthProps, ChosenPropsActEveryTimeAndKeepLevelOne) {
     system.SetStrengthLv(1, 1);
     system.SetStrengthLv(2, 1);
     system.SetStrengthLv(2, 1);
-    EXPECT_EQ(gold.payloads.size(), 2u);
+    EXPECT_EQ(gold.Count(), 2u);
     EXPECT_EQ(hero->attr.Hp, 10 + 31 + 31);
     EXPECT_EQ(system.GetStrengLv(1), 1);
     EXPECT_EQ(system.GetStrengLv(2), 1);

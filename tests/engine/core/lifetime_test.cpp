@@ -296,6 +296,37 @@ TEST_F(LifetimeTest, TemplatesBuildTheTreeBeforeAwakeAndResolveNodeFields) {
     EXPECT_NE(copy->FindChild("b"), nullptr);
 }
 
+TEST_F(LifetimeTest, ANodeFieldNamesANodeByPathAndAnythingElseIsLoggedAsNull) {
+    auto doc = std::make_shared<nlohmann::json>(nlohmann::json::parse(
+        R"({"name": "root", "children": [{"name": "a", "children": [{"name": "b"}]}]})"));
+    GameObject* root = engine::Templates::Instance().Instantiate(doc, *doc, nullptr);
+    ASSERT_NE(root, nullptr);
+    const engine::TemplateContext context(*root);
+    struct Case {
+        const char* fields;
+        GameObject* expected;
+        const char* logged;  // null: nothing is logged
+    };
+    const Case cases[] = {
+        {R"({"_node": "a/b"})", root->FindPath("a/b"), nullptr},
+        {R"({"_node": "."})", root, nullptr},
+        {R"({"_node": ""})", root, nullptr},
+        {R"({})", nullptr, nullptr},
+        {R"({"_node": "a/c"})", nullptr, "names 'a/c', which is not there"},
+        {R"({"_node": 3})", nullptr, "field _node must be a node path, not 3"},
+        {R"({"_node": null})", nullptr, "must be a node path, not null"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.fields);
+        engine::LogCapture log;
+        EXPECT_EQ(context.Node(nlohmann::json::parse(each.fields), "_node"), each.expected);
+        if (each.logged)
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, each.logged));
+        else
+            EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    }
+}
+
 TEST_F(LifetimeTest, AMissingTemplateOrComponentTypeIsLoggedAndYieldsNothing) {
     engine::LogCapture log;
     EXPECT_EQ(engine::Templates::Instance().Instantiate("Prefabs/no/such"), nullptr);

@@ -11,7 +11,6 @@ class GamePause {
 public:
     void Hold();
     void Release();
-    bool IsHeld() const { return _held; }
 
 private:
     bool _held = false;

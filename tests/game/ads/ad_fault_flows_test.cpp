@@ -23,6 +23,7 @@
 #include "game/role/SuperMan.h"
 #include "game/system/RefereeSystem.h"
 #include "kit/GameKit.h"
+#include "kit/MessageLog.h"
 #include "kit/ViewQueries.h"
 #include "manager/GameFacade.h"
 #include "manager/TzSDKManager.h"
@@ -135,23 +136,7 @@ json SettingsFile(const Fault* fault) {
     return file;
 }
 
-// How many times one message name was sent while it lives.
-class Counter {
-public:
-    explicit Counter(std::string name)
-        : _name(std::move(name)), _listener([this](const MessageData&) { ++count; }) {
-        EventManager::Instance().AddListener(_name, _listener);
-    }
-    ~Counter() { EventManager::Instance().RemoveListener(_name, _listener); }
-    Counter(const Counter&) = delete;
-    Counter& operator=(const Counter&) = delete;
-
-    int count = 0;
-
-private:
-    std::string _name;
-    MessageEvent _listener;
-};
+using kit::MessageLog;
 
 using Case = std::tuple<int, Flow>;
 
@@ -195,7 +180,7 @@ protected:
         // Odd counters play on the mediation network, even ones on TapTap.
         Service().SetRewardVideoCount(TheNetwork() == Network::Mediation ? 1 : 2);
         ShortenTheWaitView();
-        _issued = std::make_unique<Counter>(MessageType::AD_REWARD_ISSUED);
+        _issued = std::make_unique<MessageLog>(MessageType::AD_REWARD_ISSUED);
     }
 
     // The wait view's time-out is a value of its template; the table shortens it.
@@ -290,14 +275,14 @@ protected:
                 ASSERT_NO_FATAL_FAILURE(EnterBattle());
                 ASSERT_NO_FATAL_FAILURE(UntilPlayersTurn());
                 ASSERT_NO_FATAL_FAILURE(HeroFalls());
-                _relived = std::make_unique<Counter>(MessageType::LOCAL_RELIVE_HREO);
+                _relived = std::make_unique<MessageLog>(MessageType::LOCAL_RELIVE_HREO);
                 return;
             case Flow::Skip:
                 Player().HistoryWave(kBestWave);
                 ASSERT_NO_FATAL_FAILURE(EnterBattle());
                 ASSERT_TRUE(PlayLive([] { return IsShown(UIType::SkipUI); }, 5.0));
                 _kit->Frames(15);
-                _skipped = std::make_unique<Counter>(MessageType::LOCAL_SKIP_LEVEL);
+                _skipped = std::make_unique<MessageLog>(MessageType::LOCAL_SKIP_LEVEL);
                 return;
             case Flow::DoubleGold:
                 ASSERT_NO_FATAL_FAILURE(EnterBattle());
@@ -337,9 +322,9 @@ protected:
     int Granted() const {
         switch (TheFlow()) {
             case Flow::Revival:
-                return _relived ? _relived->count : 0;
+                return _relived ? static_cast<int>(_relived->Count()) : 0;
             case Flow::Skip:
-                return _skipped ? _skipped->count : 0;
+                return _skipped ? static_cast<int>(_skipped->Count()) : 0;
             case Flow::DoubleGold:
                 return (Player().Coin() - _coinBefore - kGold) / kGold;
             case Flow::AddGold:
@@ -448,9 +433,9 @@ protected:
     }
 
     std::unique_ptr<kit::GameKit> _kit;
-    std::unique_ptr<Counter> _issued;
-    std::unique_ptr<Counter> _relived;
-    std::unique_ptr<Counter> _skipped;
+    std::unique_ptr<MessageLog> _issued;
+    std::unique_ptr<MessageLog> _relived;
+    std::unique_ptr<MessageLog> _skipped;
     int _coinBefore = 0;
 
 private:
@@ -464,20 +449,20 @@ TEST_P(AdFaultFlows, RewardIsGrantedOnceOrNotAtAllAndTheDialogStaysUsable) {
 
     ASSERT_NO_FATAL_FAILURE(PressAndPlayOut(TheFault().pays));
     if (TheFault().pays) {
-        EXPECT_EQ(_issued->count, 1);
+        EXPECT_EQ(_issued->Count(), 1u);
         EXPECT_EQ(Service().GetRewardVideoCount(), counter + 1);
         ExpectPaidOnce();
         return;
     }
     EXPECT_EQ(Granted(), 0);
-    EXPECT_EQ(_issued->count, 0);
+    EXPECT_EQ(_issued->Count(), 0u);
     EXPECT_EQ(Service().GetRewardVideoCount(), counter) << "a failed video is retried there";
     ExpectStillUsable();
 
     // The player tries again once the network works: one reward, nothing from the failure.
     NetworksRecover();
     ASSERT_NO_FATAL_FAILURE(PressAndPlayOut(true));
-    EXPECT_EQ(_issued->count, 1);
+    EXPECT_EQ(_issued->Count(), 1u);
     EXPECT_EQ(Service().GetRewardVideoCount(), counter + 1);
     ExpectPaidOnce();
 }

@@ -7,27 +7,13 @@
 #include "common/MessageType.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
+#include "kit/MessageLog.h"
 #include "third/GamePool.h"
 
 namespace Tezmo::BoardTesting {
 namespace {
 
 using BoardRefillTest = BoardTest;
-
-// Counts "LOCAL_END_ACTION" while it lives.
-class EndActionCounter {
-public:
-    EndActionCounter() : _listener([this](const MessageData&) { ++count; }) {
-        EventManager::Instance().AddListener(MessageType::LOCAL_END_ACTION, _listener);
-    }
-    ~EndActionCounter() {
-        EventManager::Instance().RemoveListener(MessageType::LOCAL_END_ACTION, _listener);
-    }
-    int count = 0;
-
-private:
-    MessageEvent _listener;
-};
 
 void ExpectOneBrickOnEveryCell(const CheckerBoard& board) {
     for (int r = 0; r < kRows; ++r) {
@@ -54,9 +40,9 @@ TEST_F(BoardRefillTest, ExcuteRefillsTheEmptyCellsThenEndsTheAction) {
         EXPECT_EQ(board->GetLattice(r, c)->Peek(), nullptr);
     }
 
-    EndActionCounter ends;
+    kit::MessageLog ends(MessageType::LOCAL_END_ACTION);
     board->Excute();
-    EXPECT_EQ(ends.count, 1);
+    EXPECT_EQ(ends.Count(), 1u);
     ExpectOneBrickOnEveryCell(*board);
     // The untouched bricks are still the same objects; the new ones start their entrance.
     for (const Piece* brick : Bricks(*board)) {

@@ -39,30 +39,6 @@ public:
 
 using kit::MessageLog;
 
-// The names of several messages in the order they were sent.
-class MessageOrder {
-public:
-    explicit MessageOrder(std::vector<std::string> names) {
-        for (const std::string& name : names)
-            _logs.push_back(std::make_unique<Entry>(name, names_));
-    }
-    const std::vector<std::string>& Names() const { return names_; }
-
-private:
-    struct Entry {
-        Entry(std::string name, std::vector<std::string>& into)
-            : name(std::move(name)),
-              listener([this, &into](const MessageData&) { into.push_back(this->name); }) {
-            EventManager::Instance().AddListener(this->name, listener);
-        }
-        ~Entry() { EventManager::Instance().RemoveListener(name, listener); }
-        std::string name;
-        MessageEvent listener;
-    };
-    std::vector<std::string> names_;
-    std::vector<std::unique_ptr<Entry>> _logs;
-};
-
 // The whole game booted headless, the dialogs opened as the battle opens them and pressed by
 // the names of their nodes, as a player's finger would press them.
 class DialogTest : public ::testing::Test, protected kit::ViewQueries {

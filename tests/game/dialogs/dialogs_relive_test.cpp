@@ -58,8 +58,8 @@ TEST_F(ReliveDialog, GivingUpSendsCanceledOnceAndGivesTimeBack) {
 TEST_F(ReliveDialog, OnlyAVerifiedReviveRewardRevives) {
     Boot();
     Open();
-    MessageOrder order({MessageType::LOCAL_RELIVE_HREO, MessageType::RELIVE_CONFIRMED,
-                        MessageType::RELIVE_CANCELED});
+    MessageLog order({MessageType::LOCAL_RELIVE_HREO, MessageType::RELIVE_CONFIRMED,
+                      MessageType::RELIVE_CANCELED});
     Tap(UIType::ReliveUI, "panel/relive");
     EXPECT_TRUE(IsShown(UIType::WaitUI));
     VideoEnds(false, "ReliveHero");  // closed before its end

@@ -16,13 +16,6 @@
 namespace Tezmo::StrengthTesting {
 namespace {
 
-std::vector<int> Ints(const MessageLog& log) {
-    std::vector<int> values;
-    for (const MessageData& data : log.Payloads())
-        values.push_back(std::any_cast<int>(data.at(0)));
-    return values;
-}
-
 class Growup : public StrengthTest {
 protected:
     void SetUp() override {
@@ -83,7 +76,7 @@ TEST_P(GrowupGain, AKillGivesItsExperienceTimesTheWaveBonus) {
     MessageLog log(MessageType::LOCAL_EXP_UPDATE);
     Send(MessageType::LOCAL_GET_EXP, c.xp);
     EXPECT_EQ(growup->Exp(), c.gain);
-    EXPECT_EQ(Ints(log), std::vector<int>{c.gain});
+    EXPECT_EQ(log.Ints(MessageType::LOCAL_EXP_UPDATE), std::vector<int>{c.gain});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GrowupGain,
@@ -118,7 +111,7 @@ TEST_F(Growup, HundredPointsPauseTheGameAndOpenTheDialog) {
     Send(MessageType::LOCAL_GET_EXP, 95);
     MessageLog log(MessageType::LOCAL_EXP_UPDATE);
     Send(MessageType::LOCAL_GET_EXP, 10);
-    EXPECT_EQ(Ints(log), std::vector<int>{105});
+    EXPECT_EQ(log.Ints(MessageType::LOCAL_EXP_UPDATE), std::vector<int>{105});
     EXPECT_TRUE(growup->IsPlaying());
 
     RunFor(0.45);
@@ -146,7 +139,7 @@ TEST_F(Growup, HundredPointsPauseTheGameAndOpenTheDialog) {
     growup->StrengthVictory();
     EXPECT_EQ(growup->Exp(), 5);
     EXPECT_EQ(growup->Level(), 1);
-    EXPECT_EQ(Ints(log), std::vector<int>{5});
+    EXPECT_EQ(log.Ints(MessageType::LOCAL_EXP_UPDATE), std::vector<int>{5});
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(growup->IsPlaying());
     Frame();
@@ -283,7 +276,7 @@ TEST_F(Growup, NothingEligibleResumesWithoutADialog) {
     EXPECT_FALSE(growup->IsPlaying());
     EXPECT_EQ(growup->Level(), 2);
     EXPECT_EQ(growup->Exp(), 20);
-    EXPECT_EQ(Ints(log), (std::vector<int>{220, 20}));
+    EXPECT_EQ(log.Ints(MessageType::LOCAL_EXP_UPDATE), (std::vector<int>{220, 20}));
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "no strength can be offered"));
 }
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "third/GameLanguages.h"
+
 namespace host {
 
 namespace {
@@ -127,6 +129,13 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
           [](HostOptions& o, const std::string& v) {
               return NeedPath("--ads-config", v, o.adsConfig);
           }}},
+        {"--language",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              o.language = Tezmo::GameLanguages::FromOption(v);
+              if (o.language) return std::string();
+              return "--language is one of zh, en, zh-Hant, ja or 0-3; not '" + v + "'";
+          }}},
         {"--help",
          {false, false,
           [](HostOptions& o, const std::string&) {
@@ -191,6 +200,8 @@ Tezmo, a puzzle-battle game. Without options it opens a portrait window.
   --check-tables DIR    check the six design tables in DIR and exit
   --gallery F.png       draw every texture and template on one sheet
   --ads-config FILE     the simulated ad networks' settings (faults to inject)
+  --language L          this run in language L: zh, en, zh-Hant, ja (or 0-3), whatever
+                        was chosen in the settings or the system's language says
   --help                show this text
 )";
 }

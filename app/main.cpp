@@ -96,7 +96,8 @@ std::unique_ptr<Tezmo::GameApp> StartGame(const host::HostOptions& options,
     return Tezmo::GameApp::Create(
         {.headless = options.headless,
          .clearSave = options.clearSave,
-         .startScene = options.scene.empty() ? defaultScene : options.scene});
+         .startScene = options.scene.empty() ? defaultScene : options.scene,
+         .language = options.language});
 }
 
 int RunScript(const host::HostOptions& options) {

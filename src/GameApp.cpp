@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include "manager/GameFacade.h"
+#include "third/LanguageManager.h"
 
 namespace Tezmo {
 
@@ -23,6 +24,7 @@ std::unique_ptr<GameApp> GameApp::Create(const GameAppOptions& options) {
     if (!backend) return nullptr;
     std::unique_ptr<GameApp> app(new GameApp(std::move(backend)));
     RegisterGameComponents();
+    LanguageManager::Instance().SetRunLanguage(options.language);
     if (!BuildStartupScene({.clearSave = options.clearSave, .startScene = options.startScene})) {
         return nullptr;
     }

@@ -21,6 +21,8 @@ struct GameAppOptions {
     bool clearSave = false;
     // The scene the game starts in; the game itself always starts with "loading".
     std::string startScene = "loading";
+    // The language of this run; nothing lets the player's choice and the system decide.
+    std::optional<int> language;
 };
 
 // The whole game on one backend: the engine, the attached renderer and the start-up scene.

@@ -32,6 +32,12 @@ void PlayerProxy::UpgradeId(int value) {
     Change(&PlayerModule::UpgradeId, value, MessageType::LOCAL_MODEL_UPGRADEID);
 }
 
+void PlayerProxy::ChooseLanguage(int languageId) {
+    _model.languageId = languageId;
+    Save();
+    GamePrefs::Set(PrefKeys::LanguageChosen, 1);
+}
+
 void PlayerProxy::Change(int PlayerModule::*field, int value, const char* notification) {
     _model.*field = value;
     Save();

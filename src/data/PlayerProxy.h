@@ -29,6 +29,9 @@ public:
     void UpgradeId(int value);
     // Not saved and not announced.
     void SetLanguage(int languageId) { _model.languageId = languageId; }
+    // The player chose `languageId`: the record is saved with it, then the choice is marked
+    // ("language_chosen"), so that an interrupted write never marks a choice it lacks.
+    void ChooseLanguage(int languageId);
 
     const PlayerModule& Model() const { return _model; }
 

@@ -15,6 +15,7 @@
 #include "ui/view/NewBeeUI.h"
 #include "ui/view/SettingUI.h"
 #include "ui/view/UpgradeUI.h"
+#include "ui/widget/LanguageRow.h"
 #include "ui/widget/UpgradeMenu.h"
 #include "ui/widget/UpgradeWidget.h"
 
@@ -92,6 +93,11 @@ void LoadSettingUI(SettingUI& view, const json& fields, const TemplateContext& c
     view._shockToogle = context.ComponentAt<engine::Toggle>(fields, "_shockToogle");
 }
 
+void LoadLanguageRow(LanguageRow& row, const json& fields, const TemplateContext& context) {
+    row._button = context.ComponentAt<engine::Button>(fields, "_button");
+    row._nameLabel = context.ComponentAt<engine::Text>(fields, "_nameLabel");
+}
+
 void LoadNewBeeUI(NewBeeUI& view, const json& fields, const TemplateContext& context) {
     BaseUI::LoadFields(view, fields);
     view._closeButton = context.ComponentAt<engine::Button>(fields, "_closeButton");
@@ -107,6 +113,7 @@ void RegisterScreenComponents() {
     registry.Register<UpgradeMenu>("UpgradeMenu", LoadUpgradeMenu);
     registry.Register<SettingUI>("SettingUI", LoadSettingUI);
     registry.Register<NewBeeUI>("NewBeeUI", LoadNewBeeUI);
+    registry.Register<LanguageRow>("LanguageRow", LoadLanguageRow);
 }
 
 }  // namespace Tezmo

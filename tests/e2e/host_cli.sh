@@ -39,6 +39,11 @@ check bad-frames 2 "$tezmo" --headless --frames zero
 expect_in bad-frames-message "$work/err" "--frames needs a whole number"
 check missing-value 2 "$tezmo" --seed
 check bad-scene 2 "$tezmo" --headless --scene nowhere
+check bad-language 2 "$tezmo" --headless --language fr
+expect_in bad-language-message "$work/err" "--language is one of zh, en, zh-Hant, ja or 0-3"
+check language-out-of-range 2 "$tezmo" --headless --language 4
+check language-by-number 0 "$tezmo" --headless --frames 2 --language 3 --data-dir "$work/data"
+check language-by-code 0 "$tezmo" --headless --frames 2 --language zh-Hant --data-dir "$work/data"
 
 check headless-five-seconds 0 "$tezmo" --headless --seconds 5 --data-dir "$work/data" \
     --screenshot "$work/shot.png" --seed 7

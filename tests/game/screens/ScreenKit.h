@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,7 @@ protected:
     void Boot(bool restart = false) {
         kit::KitOptions options;
         options.startScene = "main";
+        options.language = _language;
         if (restart && _kit) options.dataDirectory = KeepData();
         _kit.reset();
         RegisterScreenComponents();
@@ -37,6 +39,9 @@ protected:
         ASSERT_TRUE(_kit->RunUntil([] { return UI().GetUI(UIType::MainUI) != nullptr; }, 2.0f));
         Frames(30);
     }
+
+    // The language the next Boot starts in; nothing: as a player's game (choice, else system).
+    void StartIn(std::optional<int> language) { _language = language; }
 
     kit::GameKit& Kit() { return *_kit; }
     void Frames(int count) { _kit->Frames(count); }
@@ -100,16 +105,21 @@ protected:
 private:
     std::filesystem::path KeepData() {
         _kit->Quit();
-        _keep = std::make_unique<kit::TempDir>();
-        const auto target = _keep->path();
+        // The running game may live in the copy of an earlier restart: that one goes only
+        // once its data is copied.
+        auto keep = std::make_unique<kit::TempDir>();
+        const auto target = keep->path();
         std::filesystem::copy(_kit->dataDirectory(), target,
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
+        _kit.reset();
+        _keep = std::move(keep);
         return target;
     }
 
     std::unique_ptr<kit::TempDir> _keep;
     std::unique_ptr<kit::GameKit> _kit;
+    std::optional<int> _language = 0;
 };
 
 }  // namespace Tezmo::screens_test

@@ -61,6 +61,14 @@ void GameFacade::OnUpdate() {
     _timeManager->OnUpdate();
 }
 
+void GameFacade::OnApplicationPause(bool isPause) {
+    if (isPause) {
+        _gameSpeed.Hold(TimeHold::Focus);
+    } else {
+        _gameSpeed.Release(TimeHold::Focus);
+    }
+}
+
 void GameFacade::OnRelease() {
     RunSteps("release",
              {{"TimeManager", [](GameFacade& f) { f._timeManager->OnRelease(); }},

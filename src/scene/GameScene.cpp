@@ -4,7 +4,6 @@
 
 #include "data/GamePrefs.h"
 #include "engine/core/World.h"
-#include "engine/time/Time.h"
 #include "game/CheckerBoard.h"
 #include "game/system/EffectSystem.h"
 #include "game/system/MaterialSystem.h"
@@ -25,6 +24,7 @@ GameScene::~GameScene() = default;
 
 void GameScene::OnEnter() {
     GameFacade& facade = GameFacade::Instance();
+    facade.GameSpeed().EnterBattle();
     facade.TzAudioManager().PlayMusic("music", 0.7f);
     EffectSystem::Instance().Init();
     _sceneSystem->SetLevel(1);
@@ -51,7 +51,7 @@ void GameScene::OnExit() {
     facade.TzUIManager().OnRelease();
     _sceneSystem->Recovery();
     // Whatever dialog stopped game time, the next scene runs at the normal pace.
-    engine::Time::SetTimeScale(1.0f);
+    facade.GameSpeed().LeaveBattle();
 }
 
 RefereeSystem* GameScene::Referee() const {

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
-#include "engine/time/Time.h"
 #include "game/role/Skill/IStrengthTarget.h"
 #include "game/system/DamageSystem.h"
 #include "game/system/EffectSystem.h"
@@ -156,7 +155,12 @@ int GrowupSystem::GetStrengLv(int id) const {
 }
 
 void GrowupSystem::SetTimeScale(bool pause) {
-    engine::Time::SetTimeScale(pause ? 0.0f : 1.0f);
+    GameSpeed& speed = GameFacade::Instance().GameSpeed();
+    if (pause) {
+        speed.Hold(TimeHold::LevelUp);
+    } else {
+        speed.Release(TimeHold::LevelUp);
+    }
 }
 
 const Framework::Scripts::Table::Data::LevelData* GrowupSystem::GetLevelData() const {

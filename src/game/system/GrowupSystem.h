@@ -36,7 +36,8 @@ public:
     int GetStrengLv(int id) const;
     // The dialog's choice has finished: offer the next pending level or resume the battle.
     void StrengthVictory();
-    // Time scale 0 when pause is true, else 1.
+    // Holds game time for the level-up when pause is true, else lets it go (time runs again
+    // unless something else holds it).
     void SetTimeScale(bool pause);
 
     // "LOCAL_GET_EXP" [int experience].

@@ -14,7 +14,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/routine/RoutineRunner.h"
-#include "engine/time/Time.h"
 #include "game/CheckerBoard.h"
 #include "game/IAction.h"
 #include "game/Lattice.h"
@@ -133,8 +132,6 @@ void RefereeSystem::Release() {
     _player.reset();
     _levelData.reset();
     _sequence.clear();
-    // A dialog that stopped game time may still be open when the battle is left.
-    engine::Time::SetTimeScale(1.0f);
 }
 
 void RefereeSystem::Join(IAction* member) {

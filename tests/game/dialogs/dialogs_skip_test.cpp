@@ -106,13 +106,15 @@ TEST_F(SkipDialog, OtherRewardsAndLateRewardsNeverSkip) {
     EXPECT_EQ(skipped.Count(), 0u);
 }
 
-TEST_F(SkipDialog, HidingGivesBackTheTimeScaleItFound) {
+TEST_F(SkipDialog, HidingLeavesTimeStoppedWhileSomethingElseHoldsIt) {
     Boot();
-    engine::Time::SetTimeScale(0.0f);
+    GameSpeed& speed = GameFacade::Instance().GameSpeed();
+    speed.Hold(TimeHold::ReliveDialog);
     Open(10);
     Tap(UIType::SkipUI, "panel/close");
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
-    engine::Time::SetTimeScale(1.0f);
+    speed.Release(TimeHold::ReliveDialog);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 
     Open(10);
     UI().OnRelease();

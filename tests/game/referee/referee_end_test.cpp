@@ -285,7 +285,7 @@ TEST_F(RefereeTest, LeavingTheBattleReleasesEverythingAndRestoresTheTimeScale) {
     EndPlayerTurn();
     ASSERT_TRUE(Referee()->GetMonsterSystem()->IsPhaseRunning());
     // A dialog had stopped game time.
-    engine::Time::SetTimeScale(0.0f);
+    GameFacade::Instance().GameSpeed().Hold(TimeHold::SkipDialog);
     GameFacade::Instance().TzSceneManager().SwitchScene(std::make_shared<MainScene>());
     for (const auto& [name, count] : counts(kRefereeMessages))
         EXPECT_EQ(count + 1, running.at(name)) << name;

@@ -104,24 +104,28 @@ TEST_F(SettingDialog, ShowingReadsThePreferencesSoNoStaleFlagIsStored) {
     EXPECT_EQ(GamePrefs::Get(PrefKeys::SoundEnabled), 0);
 }
 
-TEST_F(SettingDialog, TheBattleFormStopsGameTimeAndGivesBackWhatItFound) {
+TEST_F(SettingDialog, TheBattleFormStopsGameTimeAndLetsGoOnlyOfItsOwnHold) {
     Boot();
-    for (const float found : {1.0f, 0.5f, 0.0f}) {
-        engine::Time::SetTimeScale(found);
+    GameSpeed& speed = GameFacade::Instance().GameSpeed();
+    for (const bool otherHold : {false, true}) {
+        if (otherHold) speed.Hold(TimeHold::ReliveDialog);
+        const float found = otherHold ? 0.0f : 1.0f;
         UI().OpenUI(UIType::SettingUI, {std::any(true), std::any(true)});
         Frames(20);
         EXPECT_EQ(engine::Time::timeScale(), 0.0f);
         EXPECT_TRUE(Visible(UIType::SettingUI, "panel/leave"));
         EXPECT_TRUE(Visible(UIType::SettingUI, "panel/continue"));
         EXPECT_FALSE(Visible(UIType::SettingUI, "panel/close"));
-        // Opened again while open: still the scale found the first time.
+        // Opened again while open: still one hold, and closing lets go of it.
         UI().OpenUI(UIType::SettingUI, {std::any(true), std::any(true)});
         Tap(UIType::SettingUI, "panel/continue");
-        EXPECT_EQ(engine::Time::timeScale(), found) << found;
+        EXPECT_EQ(engine::Time::timeScale(), found) << otherHold;
         EXPECT_FALSE(IsShown(UIType::SettingUI));
         Frames(30);
         EXPECT_FALSE(Visible(UIType::SettingUI, ""));
     }
+    speed.Release(TimeHold::ReliveDialog);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(SettingDialog, LeavingTheSceneGivesGameTimeBack) {

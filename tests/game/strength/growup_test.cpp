@@ -187,10 +187,11 @@ TEST_F(Growup, TheWaitStandsStillWhileAnotherDialogStopsTime) {
     GrowupSystem* growup = MakeHero();
     Send(MessageType::LOCAL_GET_EXP, 100);
     RunFor(0.2);
-    engine::Time::SetTimeScale(0.0f);
+    GameSpeed& speed = GameFacade::Instance().GameSpeed();
+    speed.Hold(TimeHold::ReliveDialog);
     Frames(120);
     EXPECT_EQ(Dialog(), nullptr);
-    engine::Time::SetTimeScale(1.0f);
+    speed.Release(TimeHold::ReliveDialog);
     RunFor(0.35);
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->shows.size(), 1u);
@@ -243,10 +244,12 @@ TEST_F(Growup, LeavingTheBattleDuringTheWaitOpensNothing) {
 
 TEST_F(Growup, ATimeStopOfAnotherDialogIsNotUndoneByTheHero) {
     GrowupSystem* growup = MakeHero();
-    engine::Time::SetTimeScale(0.0f);
+    GameSpeed& speed = GameFacade::Instance().GameSpeed();
+    speed.Hold(TimeHold::ReliveDialog);
     engine::GameObject::Destroy(&growup->gameObject());
     Frame();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    speed.Release(TimeHold::ReliveDialog);
 }
 
 TEST_F(Growup, FewerEligibleStrengthsGiveFewerCards) {

@@ -1,5 +1,6 @@
 #include "ScriptParser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "CellContent.h"
+#include "manager/BattleSpeedChoice.h"
 #include "third/LanguageManager.h"
 
 namespace host {
@@ -152,6 +154,19 @@ std::optional<Result> parse_expect_choice(const std::vector<std::string>& w) {
     return std::nullopt;
 }
 
+// "1", "1.5", "2" -> 100, 150, 200: one of the game speeds the settings offer.
+std::optional<int> parse_speed(const std::string& text) {
+    double speed = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, speed);
+    if (error != std::errc() || ptr != end || !std::isfinite(speed)) return std::nullopt;
+    const int percent = static_cast<int>(std::lround(speed * 100.0));
+    const auto offered = Tezmo::BattleSpeedChoice::All();
+    if (std::find(offered.begin(), offered.end(), percent) == offered.end()) return std::nullopt;
+    if (std::abs(speed * 100.0 - percent) > 1e-6) return std::nullopt;
+    return percent;
+}
+
 Result parse_set(const std::vector<std::string>& w) {
     static const std::pair<const char*, SetStep::What> kSettings[] = {
         {"seed", SetStep::What::Seed},
@@ -160,6 +175,11 @@ Result parse_set(const std::vector<std::string>& w) {
         {"hp", SetStep::What::Hp},
     };
     if (w.size() != 3) return std::string("set needs WHAT and a whole number");
+    if (w[1] == "speed") {
+        const auto percent = parse_speed(w[2]);
+        if (!percent) return "not a game speed (1, 1.5 or 2): " + w[2];
+        return SetStep{SetStep::What::Speed, *percent};
+    }
     for (const auto& [name, what] : kSettings) {
         if (w[1] != name) continue;
         const auto value = parse_int(w[2]);
@@ -170,7 +190,7 @@ Result parse_set(const std::vector<std::string>& w) {
             return "set " + w[1] + " needs a number of 0 or more";
         return SetStep{what, *value};
     }
-    return "set what? (seed, language, best, hp): " + w[1];
+    return "set what? (seed, language, best, hp, speed): " + w[1];
 }
 
 Result parse_expect(const std::string& text, const std::vector<std::string>& w) {

@@ -91,14 +91,20 @@ bool InstallAds(const host::HostOptions& options) {
     return true;
 }
 
+// `battleSpeed` (percent) overrides the player's game speed for this run.
 std::unique_ptr<Tezmo::GameApp> StartGame(const host::HostOptions& options,
-                                          const std::string& defaultScene) {
+                                          const std::string& defaultScene,
+                                          std::optional<int> battleSpeed = std::nullopt) {
     return Tezmo::GameApp::Create(
         {.headless = options.headless,
          .clearSave = options.clearSave,
          .startScene = options.scene.empty() ? defaultScene : options.scene,
-         .language = options.language});
+         .language = options.language,
+         .battleSpeed = battleSpeed});
 }
+
+// Scripts and the bot play at the normal pace, whatever the player chose.
+constexpr int kScriptedSpeed = 100;
 
 int RunScript(const host::HostOptions& options) {
     std::ifstream file(options.script);
@@ -107,7 +113,7 @@ int RunScript(const host::HostOptions& options) {
     if (!script.error.empty()) return Fail(options.script + ":" + script.error, 2);
     PrepareData(options);
     if (!InstallAds(options)) return 2;
-    auto app = StartGame(options, "loading");
+    auto app = StartGame(options, "loading", kScriptedSpeed);
     if (!app) return Fail("the game could not start (see the log above)", 1);
     host::GameDriver driver(*app);
     const int status = host::ScriptRunner(driver, std::cerr).Run(script.steps);
@@ -127,7 +133,7 @@ int RunAutoplay(host::HostOptions options) {
     options.scene.clear();
     PrepareData(options);
     if (!InstallAds(options)) return 2;
-    auto app = StartGame(options, "main");
+    auto app = StartGame(options, "main", kScriptedSpeed);
     if (!app) return Fail("the game could not start (see the log above)", 1);
     host::GameDriver driver(*app);
     const int status = host::RunAutoplay(driver, *options.autoplay, *options.seed, std::cout);

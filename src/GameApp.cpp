@@ -9,6 +9,7 @@
 #include "sdk/sim/AdRuntime.h"
 
 #include <algorithm>
+#include "manager/BattleSpeedChoice.h"
 #include "manager/GameFacade.h"
 #include "third/LanguageManager.h"
 
@@ -28,6 +29,7 @@ std::unique_ptr<GameApp> GameApp::Create(const GameAppOptions& options) {
     if (!BuildStartupScene({.clearSave = options.clearSave, .startScene = options.startScene})) {
         return nullptr;
     }
+    if (options.battleSpeed) BattleSpeedChoice::Apply(*options.battleSpeed);
     return app;
 }
 

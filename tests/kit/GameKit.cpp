@@ -46,7 +46,8 @@ GameKit::GameKit(KitOptions options) {
     _app = Tezmo::GameApp::Create({.headless = true,
                                    .clearSave = options.clearSave,
                                    .startScene = options.startScene,
-                                   .language = options.language});
+                                   .language = options.language,
+                                   .battleSpeed = options.battleSpeed});
     if (!_app) throw std::runtime_error("the game did not start");
     _driver = std::make_unique<host::GameDriver>(*_app);
 }

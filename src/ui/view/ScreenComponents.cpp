@@ -16,6 +16,7 @@
 #include "ui/view/SettingUI.h"
 #include "ui/view/UpgradeUI.h"
 #include "ui/widget/LanguageRow.h"
+#include "ui/widget/SpeedRow.h"
 #include "ui/widget/UpgradeMenu.h"
 #include "ui/widget/UpgradeWidget.h"
 
@@ -98,6 +99,11 @@ void LoadLanguageRow(LanguageRow& row, const json& fields, const TemplateContext
     row._nameLabel = context.ComponentAt<engine::Text>(fields, "_nameLabel");
 }
 
+void LoadSpeedRow(SpeedRow& row, const json& fields, const TemplateContext& context) {
+    row._button = context.ComponentAt<engine::Button>(fields, "_button");
+    row._valueLabel = context.ComponentAt<engine::Text>(fields, "_valueLabel");
+}
+
 void LoadNewBeeUI(NewBeeUI& view, const json& fields, const TemplateContext& context) {
     BaseUI::LoadFields(view, fields);
     view._closeButton = context.ComponentAt<engine::Button>(fields, "_closeButton");
@@ -114,6 +120,7 @@ void RegisterScreenComponents() {
     registry.Register<SettingUI>("SettingUI", LoadSettingUI);
     registry.Register<NewBeeUI>("NewBeeUI", LoadNewBeeUI);
     registry.Register<LanguageRow>("LanguageRow", LoadLanguageRow);
+    registry.Register<SpeedRow>("SpeedRow", LoadSpeedRow);
 }
 
 }  // namespace Tezmo

@@ -121,6 +121,18 @@ TEST(ScriptParser, ReadsTheScreenSteps) {
     }
 }
 
+TEST(ScriptParser, ReadsTheGameSpeedsAsPercentages) {
+    const ParsedScript script = Parse("set speed 1\nset speed 1.5\nset speed 2\nset speed 2.0\n");
+    ASSERT_EQ(script.error, "");
+    const int percents[] = {100, 150, 200, 200};
+    ASSERT_EQ(script.steps.size(), std::size(percents));
+    for (size_t i = 0; i < std::size(percents); ++i) {
+        const auto& set = std::get<SetStep>(script.steps[i].action);
+        EXPECT_EQ(set.what, SetStep::What::Speed) << i;
+        EXPECT_EQ(set.value, percents[i]) << i;
+    }
+}
+
 TEST(ScriptParser, WaitsForAmountsAndReadsLabelsOfTwoLines) {
     const ParsedScript script = Parse(
         "until wave 8 20\n"
@@ -175,7 +187,11 @@ TEST(ScriptParser, NamesTheFirstLineItCannotRead) {
         {"expect toggle SettingUI/panel/music/toggle 1",
          "1: expect toggle needs NAME and on or off"},
         {"expect preview many", "1: expect preview needs some or none"},
-        {"set mood 3", "1: set what? (seed, language, best, hp): mood"},
+        {"set mood 3", "1: set what? (seed, language, best, hp, speed): mood"},
+        {"set speed 3", "1: not a game speed (1, 1.5 or 2): 3"},
+        {"set speed 1.25", "1: not a game speed (1, 1.5 or 2): 1.25"},
+        {"set speed fast", "1: not a game speed (1, 1.5 or 2): fast"},
+        {"set speed 1.5000001", "1: not a game speed (1, 1.5 or 2): 1.5000001"},
         {"set seed", "1: set needs WHAT and a whole number"},
         {"set hp lots", "1: set hp needs one whole number"},
         {"set language 4", "1: not a language (0 to 3): 4"},

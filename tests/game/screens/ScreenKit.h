@@ -31,6 +31,7 @@ protected:
         kit::KitOptions options;
         options.startScene = "main";
         options.language = _language;
+        options.battleSpeed = _battleSpeed;
         if (restart && _kit) options.dataDirectory = KeepData();
         _kit.reset();
         RegisterScreenComponents();
@@ -42,6 +43,8 @@ protected:
 
     // The language the next Boot starts in; nothing: as a player's game (choice, else system).
     void StartIn(std::optional<int> language) { _language = language; }
+    // The battle speed (percent) the next Boot runs at; nothing: the stored choice.
+    void RunAt(std::optional<int> percent) { _battleSpeed = percent; }
 
     kit::GameKit& Kit() { return *_kit; }
     void Frames(int count) { _kit->Frames(count); }
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<kit::TempDir> _keep;
     std::unique_ptr<kit::GameKit> _kit;
     std::optional<int> _language = 0;
+    std::optional<int> _battleSpeed = 100;
 };
 
 }  // namespace Tezmo::screens_test

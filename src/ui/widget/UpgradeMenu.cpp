@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "common/MessageType.h"
 #include "config/UpgradeDataManager.h"
 #include "engine/platform/Log.h"
+#include "third/EventManager.h"
 #include "third/LanguageManager.h"
 #include "ui/view/UpgradeUI.h"
 #include "ui/widget/UpgradeWidget.h"
@@ -41,16 +43,36 @@ void UpgradeMenu::SetContent(UpgradeWidget* widget, bool owned) {
     }
     _widget = widget;
     _upgradeData = *data;
-    const std::string price = std::to_string(data->NeedGold);
-    SetLabel(_costLabel.Get(), price);
-    SetLabel(_limitLabel.Get(), price);
-    SetLabel(_titleLabel.Get(), LanguageManager::Instance().GetText(data->NameId));
-    SetLabel(_upLabel.Get(), LanguageManager::FillFormat("+{0}", {std::to_string(data->Value)}));
+    show_texts(*data);
     const bool affordable = _coin >= data->NeedGold;
     if (_upgradeButton) _upgradeButton->gameObject().SetActive(!owned && affordable);
     SetActive(_limitButton.Get(), !owned && !affordable);
     SetActive(_doneNode.Get(), owned);
     gameObject().SetActive(true);
+}
+
+void UpgradeMenu::Awake() {
+    EventManager::Instance().AddListener(
+        MessageType::LOCAL_LANGUAGE_SWITCH,
+        MessageEvent::Bind(this, &UpgradeMenu::on_change_language));
+}
+
+void UpgradeMenu::OnDestroy() {
+    EventManager::Instance().RemoveListener(
+        MessageType::LOCAL_LANGUAGE_SWITCH,
+        MessageEvent::Bind(this, &UpgradeMenu::on_change_language));
+}
+
+void UpgradeMenu::on_change_language(const MessageData&) {
+    if (_upgradeData) show_texts(*_upgradeData);
+}
+
+void UpgradeMenu::show_texts(const UpgradeData& data) {
+    const std::string price = std::to_string(data.NeedGold);
+    SetLabel(_costLabel.Get(), price);
+    SetLabel(_limitLabel.Get(), price);
+    SetLabel(_titleLabel.Get(), LanguageManager::Instance().GetText(data.NameId));
+    SetLabel(_upLabel.Get(), LanguageManager::FillFormat("+{0}", {std::to_string(data.Value)}));
 }
 
 void UpgradeMenu::Hide() {

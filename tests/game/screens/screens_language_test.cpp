@@ -101,6 +101,20 @@ TEST_F(LanguageSetting, ChoosingInTheBattleRelabelsTheBattleScreenAtOnce) {
     EXPECT_EQ(StoredRecord().languageId, GameLanguages::English);
 }
 
+TEST_F(LanguageSetting, ChoosingOverTheUpgradeScreenRelabelsItsOpenPurchasePanel) {
+    Boot();
+    Tap(UIType::MainUI, "upgrade");
+    Frames(60);
+    const std::string title = "list/viewport/content/1/menu/bubble/title";
+    ASSERT_TRUE(Visible(UIType::UpgradeUI, title));
+    EXPECT_EQ(Label(UIType::UpgradeUI, title), "攻撃力アップ");
+    Tap(UIType::UpgradeUI, "top/setting");
+    Frames(20);
+    ChooseLanguage("English");
+    EXPECT_EQ(Label(UIType::UpgradeUI, title), "Attack Up");
+    EXPECT_EQ(Label(UIType::UpgradeUI, "list/viewport/content/1/menu/bubble/up"), "+3");
+}
+
 TEST_F(LanguageSetting, TheHostsLanguageHoldsForOneRunAndStoresNothing) {
     Boot();
     OpenSettings();

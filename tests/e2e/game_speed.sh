@@ -3,6 +3,7 @@
 # (the same seed, so the same chains), and the 2× walks must take about half the frames.
 # A session plays at 1× even when the player chose 2× in the settings, unless it sets a speed.
 set -u
+source "$(dirname "$0")/lib/report.sh"
 tezmo="$1"
 source_dir="$2"
 scripts="$source_dir/tests/e2e/speed"
@@ -16,10 +17,11 @@ failures=0
 # drag, summed; nothing (and a failure) when the session failed.
 walk_frames() {
     local name="$1" data="$2" script="$3"
-    if ! "$tezmo" --headless --seed 5 --data-dir "$data" --script "$script" \
-        >"$work/out" 2>"$work/$name.err"; then
-        echo "FAIL $name: the session failed" >&2
-        grep -A1 "script line [0-9]*: .*$" "$work/$name.err" | grep -v 'frames$' | tail -4 >&2
+    "$tezmo" --headless --seed 5 --data-dir "$data" --script "$script" >"$work/out" \
+        2>"$work/$name.err"
+    local status=$?
+    if [ "$status" -ne 0 ]; then
+        report_failure "$name" "$status" "$work/$name.err" >&2
         return 1
     fi
     grep -o 'until turn 60: [0-9]* frames' "$work/$name.err" | awk '{s += $4} END {print s}'
@@ -47,16 +49,17 @@ if [ -n "${one:-}" ] && [ -n "${two:-}" ]; then
 fi
 
 # The player's 2× stays in the settings, but a session plays at 1× unless it says otherwise.
-if "$tezmo" --headless --seed 5 --data-dir "$work/chosen" \
-    --script "$scripts/choose_double.script" >"$work/out" 2>"$work/choose.err"; then
+"$tezmo" --headless --seed 5 --data-dir "$work/chosen" --script "$scripts/choose_double.script" \
+    >"$work/out" 2>"$work/choose.err"
+status=$?
+if [ "$status" -eq 0 ]; then
     chosen=$(walk_frames chosen "$work/chosen" "$work/walks_unset.script") ||
         failures=$((failures + 1))
     if [ -n "${chosen:-}" ] && [ -n "${one:-}" ]; then
         ratio_within "sessions-play-at-1x-whatever-was-chosen" "$chosen" "$one" 0.95 1.05
     fi
 else
-    echo "FAIL choose_double: the session failed"
-    grep -A1 "script line" "$work/choose.err" | grep -v 'frames$' | tail -4
+    report_failure choose_double "$status" "$work/choose.err"
     failures=$((failures + 1))
 fi
 

@@ -4,6 +4,7 @@
 # Every session runs in a fresh save; NAME.1.script, NAME.2.script ... of tests/e2e/language
 # run one after the other against one save, each a new start of the game.
 set -u
+source "$(dirname "$0")/lib/report.sh"
 tezmo="$1"
 source_dir="$2"
 scripts="$source_dir/tests/e2e/language"
@@ -30,12 +31,7 @@ session() {
     if [ "$status" -eq 0 ]; then
         return 0
     fi
-    echo "FAIL $name (status $status)"
-    if grep -q "script line [0-9]*: \|^tezmo:" "$work/err"; then
-        grep -A1 "script line [0-9]*: \|^tezmo:" "$work/err" | sed 's/^/  | /'
-    else
-        tail -5 "$work/err" | sed 's/^/  | /'
-    fi
+    report_failure "$name" "$status" "$work/err"
     return 1
 }
 

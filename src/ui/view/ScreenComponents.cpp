@@ -94,12 +94,7 @@ void LoadSettingUI(SettingUI& view, const json& fields, const TemplateContext& c
     view._shockToogle = context.ComponentAt<engine::Toggle>(fields, "_shockToogle");
 }
 
-void LoadLanguageRow(LanguageRow& row, const json& fields, const TemplateContext& context) {
-    row._button = context.ComponentAt<engine::Button>(fields, "_button");
-    row._nameLabel = context.ComponentAt<engine::Text>(fields, "_nameLabel");
-}
-
-void LoadSpeedRow(SpeedRow& row, const json& fields, const TemplateContext& context) {
+void LoadSettingStepRow(SettingStepRow& row, const json& fields, const TemplateContext& context) {
     row._button = context.ComponentAt<engine::Button>(fields, "_button");
     row._valueLabel = context.ComponentAt<engine::Text>(fields, "_valueLabel");
 }
@@ -119,8 +114,14 @@ void RegisterScreenComponents() {
     registry.Register<UpgradeMenu>("UpgradeMenu", LoadUpgradeMenu);
     registry.Register<SettingUI>("SettingUI", LoadSettingUI);
     registry.Register<NewBeeUI>("NewBeeUI", LoadNewBeeUI);
-    registry.Register<LanguageRow>("LanguageRow", LoadLanguageRow);
-    registry.Register<SpeedRow>("SpeedRow", LoadSpeedRow);
+    registry.Register<LanguageRow>(
+        "LanguageRow", [](LanguageRow& row, const json& fields, const TemplateContext& context) {
+            LoadSettingStepRow(row, fields, context);
+        });
+    registry.Register<SpeedRow>(
+        "SpeedRow", [](SpeedRow& row, const json& fields, const TemplateContext& context) {
+            LoadSettingStepRow(row, fields, context);
+        });
 }
 
 }  // namespace Tezmo

@@ -11,32 +11,28 @@ namespace Tezmo {
 void LanguageRow::Awake() {
     EventManager::Instance().AddListener(MessageType::LOCAL_LANGUAGE_SWITCH,
                                          MessageEvent::Bind(this, &LanguageRow::OnLanguageSwitch));
-    if (_button) _clickListener = _button->onClick.AddListener([this] { on_next_language(); });
-    Refresh();
+    SettingStepRow::Awake();
 }
 
 void LanguageRow::OnDestroy() {
     EventManager::Instance().RemoveListener(
         MessageType::LOCAL_LANGUAGE_SWITCH,
         MessageEvent::Bind(this, &LanguageRow::OnLanguageSwitch));
-    if (_button) _button->onClick.RemoveListener(_clickListener);
+    SettingStepRow::OnDestroy();
 }
 
 void LanguageRow::OnLanguageSwitch(const MessageData&) {
     Refresh();
 }
 
-void LanguageRow::on_next_language() {
+void LanguageRow::StepToNext() {
     LanguageChoice::Choose(GameLanguages::Next(LanguageManager::Instance().currentLanguageID()));
 }
 
-void LanguageRow::Refresh() {
-    engine::Text* label = _nameLabel.Get();
-    if (!label) return;
-    const LanguageManager& manager = LanguageManager::Instance();
-    const GameLanguages::Language* language = GameLanguages::Find(manager.currentLanguageID());
-    label->SetFont(manager.CurrentFont());
-    label->SetText(language ? language->name : "");
+std::string LanguageRow::CurrentText() const {
+    const GameLanguages::Language* language =
+        GameLanguages::Find(LanguageManager::Instance().currentLanguageID());
+    return language ? language->name : "";
 }
 
 }  // namespace Tezmo

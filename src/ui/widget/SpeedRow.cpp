@@ -4,27 +4,12 @@
 
 namespace Tezmo {
 
-void SpeedRow::Awake() {
-    if (_button) _clickListener = _button->onClick.AddListener([this] { on_next_speed(); });
-    Refresh();
-}
-
-void SpeedRow::OnEnable() {
-    Refresh();
-}
-
-void SpeedRow::OnDestroy() {
-    if (_button) _button->onClick.RemoveListener(_clickListener);
-}
-
-void SpeedRow::on_next_speed() {
+void SpeedRow::StepToNext() {
     BattleSpeedChoice::Choose(BattleSpeedChoice::Next(BattleSpeedChoice::Current()));
-    Refresh();
 }
 
-void SpeedRow::Refresh() {
-    if (engine::Text* label = _valueLabel.Get())
-        label->SetText(BattleSpeedChoice::Label(BattleSpeedChoice::Current()));
+std::string SpeedRow::CurrentText() const {
+    return BattleSpeedChoice::Label(BattleSpeedChoice::Current());
 }
 
 }  // namespace Tezmo

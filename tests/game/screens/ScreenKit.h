@@ -46,6 +46,17 @@ protected:
     // The battle speed (percent) the next Boot runs at; nothing: the stored choice.
     void RunAt(std::optional<int> percent) { _battleSpeed = percent; }
 
+    // From the home screen into a battle, as the fight button takes the player, with the
+    // first battle's tutorial put away.
+    void EnterBattle() {
+        Tap(UIType::MainUI, "fight");
+        ASSERT_TRUE(_kit->RunUntilScene("game", 5.0f));
+        ASSERT_TRUE(RunUntil([] { return IsShown(UIType::BattleUI); }, 3.0f));
+        Frames(30);
+        if (IsShown(UIType::NewBeeUI)) UI().HideUI(UIType::NewBeeUI);
+        Frames(10);
+    }
+
     kit::GameKit& Kit() { return *_kit; }
     void Frames(int count) { _kit->Frames(count); }
     bool RunUntil(const std::function<bool()>& condition, float seconds) {

@@ -85,12 +85,7 @@ TEST_F(LanguageSetting, ChoosingEnglishRelabelsHomeAtOnceAndSurvivesARestart) {
 
 TEST_F(LanguageSetting, ChoosingInTheBattleRelabelsTheBattleScreenAtOnce) {
     Boot();
-    Tap(UIType::MainUI, "fight");
-    ASSERT_TRUE(Kit().RunUntilScene("game", 5.0f));
-    ASSERT_TRUE(RunUntil([] { return IsShown(UIType::BattleUI); }, 3.0f));
-    Frames(30);
-    if (IsShown(UIType::NewBeeUI)) UI().HideUI(UIType::NewBeeUI);
-    Frames(10);
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
     EXPECT_EQ(Label(UIType::BattleUI, "top/wave/label"), "ウェーブ1");
     Tap(UIType::BattleUI, "top/home");
     Frames(20);

@@ -17,14 +17,6 @@ protected:
     static std::string Shown() { return Label(UIType::SettingUI, "panel/speed/button/value"); }
     static float Scale() { return engine::Time::timeScale(); }
 
-    void EnterBattle() {
-        Tap(UIType::MainUI, "fight");
-        ASSERT_TRUE(Kit().RunUntilScene("game", 5.0f));
-        ASSERT_TRUE(RunUntil([] { return IsShown(UIType::BattleUI); }, 3.0f));
-        Frames(30);
-        if (IsShown(UIType::NewBeeUI)) UI().HideUI(UIType::NewBeeUI);
-        Frames(5);
-    }
     void OpenFromBattle() {
         Tap(UIType::BattleUI, "top/home");
         Frames(20);
@@ -41,7 +33,7 @@ protected:
 
 TEST_F(SpeedSetting, TwiceAsFastIsGivenBackByTheDialogThatStoppedTime) {
     Boot();
-    EnterBattle();
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
     EXPECT_FLOAT_EQ(Scale(), 1.0f);
     OpenFromBattle();
     EXPECT_EQ(Shown(), "1×");
@@ -70,7 +62,7 @@ TEST_F(SpeedSetting, TheChosenSpeedRunsBattlesOnlyAndSurvivesARestart) {
     EXPECT_EQ(Shown(), "1.5×");
     Tap(UIType::SettingUI, "panel/close");
     Frames(20);
-    EnterBattle();
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
     EXPECT_FLOAT_EQ(Scale(), 1.5f);
 }
 
@@ -79,7 +71,7 @@ TEST_F(SpeedSetting, AStoredSpeedDoesNotReachAGameToldToRunAtTheNormalPace) {
     GamePrefs::Set(PrefKeys::GameSpeedPercent, 200);
     RunAt(BattleSpeedChoice::Normal);
     Boot(true);
-    EnterBattle();
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
     EXPECT_FLOAT_EQ(Scale(), 1.0f);
     EXPECT_EQ(GamePrefs::Get(PrefKeys::GameSpeedPercent), 200);
 }

@@ -158,5 +158,14 @@ TEST(LanguageChoiceAtStart, FollowsTheChoiceOnlyWhenItWasMarkedAndIsALanguage) {
     }
 }
 
+TEST(LanguageChoiceChoose, RefusesANumberThatIsNoLanguageAndStoresNothing) {
+    kit::SystemLocale system("", "ja_JP.UTF-8");
+    for (const int id : {4, -1, 99}) {
+        EXPECT_FALSE(LanguageChoice::Choose(id)) << id;
+        EXPECT_FALSE(GamePrefs::Has(PrefKeys::LanguageChosen)) << id;
+        EXPECT_FALSE(GamePrefs::Has(PrefKeys::Save)) << id;
+    }
+}
+
 }  // namespace
 }  // namespace Tezmo

@@ -43,11 +43,17 @@ fs::path AudioDir() {
     return fs::path(TEZMO_RESOURCE_DIR) / "Audio";
 }
 
-std::vector<std::string> ShippedClips() {
+enum class Kind { Any, Loop, Effect };
+
+// A new loop left out of kLoops is taken for an effect, and fails as one far too long.
+std::vector<std::string> ShippedClips(Kind kind) {
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(AudioDir(), ec)) {
-        if (entry.path().extension() == ".ogg") names.push_back(entry.path().stem().string());
+        if (entry.path().extension() != ".ogg") continue;
+        const std::string name = entry.path().stem().string();
+        const bool loop = kLoops.contains(name);
+        if (kind == Kind::Any || loop == (kind == Kind::Loop)) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -92,7 +98,6 @@ protected:
         _clip = OggClip::Decode(AudioDir() / (GetParam() + ".ogg"), error);
         ASSERT_TRUE(_clip) << GetParam() << ": " << error;
     }
-    bool IsLoop() const { return kLoops.contains(GetParam()); }
     const OggClip& Clip() const { return *_clip; }
 
 private:
@@ -111,8 +116,10 @@ TEST_P(ShippedClipTest, PeaksAtMostOneDecibelBelowFullScaleBetweenSamplesToo) {
     EXPECT_LE(peak, kPeakLimit) << SoundMeasures::Decibels(peak) << " dBTP";
 }
 
-TEST_P(ShippedClipTest, LoopsAreLongAndMeetThemselvesWithoutAClick) {
-    if (!IsLoop()) GTEST_SKIP() << "an effect";
+class ShippedLoopTest : public ShippedClipTest {};
+class ShippedEffectTest : public ShippedClipTest {};
+
+TEST_P(ShippedLoopTest, IsLongAndMeetsItselfWithoutAClick) {
     EXPECT_GE(Clip().seconds(), kLoops.at(GetParam()));
     for (int c = 0; c < Clip().channels; ++c) {
         const LoopSeam seam = SoundMeasures::Seam(Clip().Channel(c), Clip().sampleRate);
@@ -122,9 +129,7 @@ TEST_P(ShippedClipTest, LoopsAreLongAndMeetThemselvesWithoutAClick) {
     }
 }
 
-TEST_P(ShippedClipTest, EffectsAreShortCleanAndStartAndEndInSilence) {
-    if (IsLoop()) GTEST_SKIP() << "a loop";
-    ASSERT_TRUE(!GetParam().starts_with("music")) << "a loop without a minimum length";
+TEST_P(ShippedEffectTest, IsShortCleanAndStartsAndEndsInSilence) {
     EXPECT_LE(Clip().seconds(), kLongestEffect);
     const double high = SoundMeasures::ShareAbove(Clip(), kHighBand);
     EXPECT_LE(high, kHighShareLimit) << high * 100 << " % of the energy above 16 kHz";
@@ -136,8 +141,13 @@ TEST_P(ShippedClipTest, EffectsAreShortCleanAndStartAndEndInSilence) {
     EXPECT_LE(SoundMeasures::SamplePeak({s.end() - edge, s.end()}), kQuietEdge) << "ends";
 }
 
-INSTANTIATE_TEST_SUITE_P(Audio, ShippedClipTest, ::testing::ValuesIn(ShippedClips()),
-                         [](const auto& info) { return info.param; });
+const auto kByName = [](const auto& info) { return info.param; };
+INSTANTIATE_TEST_SUITE_P(Audio, ShippedClipTest, ::testing::ValuesIn(ShippedClips(Kind::Any)),
+                         kByName);
+INSTANTIATE_TEST_SUITE_P(Audio, ShippedLoopTest, ::testing::ValuesIn(ShippedClips(Kind::Loop)),
+                         kByName);
+INSTANTIATE_TEST_SUITE_P(Audio, ShippedEffectTest, ::testing::ValuesIn(ShippedClips(Kind::Effect)),
+                         kByName);
 
 }  // namespace
 }  // namespace soundcheck

@@ -25,7 +25,7 @@ GameScene::~GameScene() = default;
 
 void GameScene::OnEnter() {
     GameFacade& facade = GameFacade::Instance();
-    facade.TzAudioManager().PlayMusic(RefereeSystem::BattleMusic, RefereeSystem::MusicVolume);
+    facade.TzAudioManager().PlayMusic("music", 0.7f);
     EffectSystem::Instance().Init();
     _sceneSystem->SetLevel(1);
     _sceneSystem->on_load_background();

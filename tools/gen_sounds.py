@@ -28,7 +28,8 @@ MUSIC_LUFS = -16.0
 # Vorbis, and that the effects find room above the music's drum hits.
 MUSIC_CEILING_DB = -4.0
 EFFECT_CEILING_DB = -3.0
-# Effects sit this far above the music as the game plays it (volume 0.7, about -3 dB).
+# The effects' loudest 400 ms. The music as the game plays it (volume 0.7, about -3 dB) is
+# near -19 LUFS, so they sit above it.
 EFFECT_LUFS = -15.0
 MUSIC_PLAY_VOLUME = 0.7
 MIX_LIMIT_DB = -0.5  # the loudest the music and an effect may get at once

@@ -8,8 +8,7 @@ tails of the first pass ring on into it exactly as they will when the game loops
 from . import midi
 
 # General MIDI programs (numbered from 0).
-PIANO, E_PIANO, CELESTA, VIBES, MARIMBA, XYLO = 0, 4, 8, 11, 12, 13
-NYLON_GUITAR, AC_BASS, FINGER_BASS, PICK_BASS = 24, 32, 33, 34
+VIBES, XYLO, AC_BASS, FINGER_BASS = 11, 13, 32, 33
 STRINGS_TREMOLO, PIZZICATO, HARP, TIMPANI, STRINGS, SLOW_STRINGS = 44, 45, 46, 47, 48, 49
 CHOIR, TRUMPET, TROMBONE, TUBA, HORN, BRASS = 52, 56, 57, 58, 60, 61
 OBOE, CLARINET, FLUTE, TAIKO = 68, 71, 73, 116

@@ -104,6 +104,7 @@ void RefereeSystem::Init(int wave) {
     _round = 0;
     _reliveTime = 0;
     _runOver = false;
+    _bossMusic = false;
     _manSystem = std::make_unique<ManSystem>();
     _manSystem->Init();
     _monsterSys = std::make_unique<MonsterSystem>();
@@ -289,15 +290,17 @@ void RefereeSystem::LoadWaveMonster(int wave) {
         return;
     }
     _levelData = *record;
+    bool bossCame = false;
     if (record->BossNum > 0) {
         // One boss, whatever the count says.
         if (const std::optional<int> boss = parse_int(record->BossPool)) {
-            LoadMonster(*boss);
+            bossCame = LoadMonster(*boss) != nullptr;
         } else {
             engine::Log::Warning("RefereeSystem: boss \"{}\" of wave {} is no monster id, no boss",
                                  record->BossPool, wave);
         }
     }
+    play_wave_music(bossCame);
     if (record->MonsterNum <= 0) return;
     const std::vector<int> ids = TzTools::GetIntListByStr(record->MonsterPool, '|');
     if (ids.empty()) {
@@ -341,6 +344,12 @@ Monster* RefereeSystem::LoadMonster(int id) {
     EventManager::Instance().SendMessage(MessageType::LOCAL_CREATE_HPWIDGET,
                                          MessageData{std::any(&monster->gameObject())});
     return monster;
+}
+
+void RefereeSystem::play_wave_music(bool boss) {
+    if (boss == _bossMusic) return;  // the loop plays on from wave to wave
+    _bossMusic = boss;
+    GameFacade::Instance().TzAudioManager().PlayMusic(boss ? BossMusic : BattleMusic, MusicVolume);
 }
 
 Lattice* RefereeSystem::get_random_lattice(const std::vector<Coordinate>& size) {

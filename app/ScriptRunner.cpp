@@ -8,6 +8,7 @@
 #include "ChainPlanner.h"
 #include "GameApp.h"
 #include "GameDriver.h"
+#include "StopSignal.h"
 #include "common/MessageType.h"
 #include "data/PlayerProxy.h"
 #include "engine/platform/Random.h"
@@ -78,6 +79,12 @@ std::string current_font_name() {
 int ScriptRunner::Run(const std::vector<ScriptStep>& steps) {
     for (const ScriptStep& step : steps) {
         const std::string failure = run(step.action);
+        // A stopped host cuts the step short: that is no failure of the step.
+        if (StopSignal::Requested()) {
+            _errors << "script line " << step.line << ": " << step.text
+                    << "\n  stopped by a signal\n";
+            return StopSignal::ExitStatus();
+        }
         if (failure.empty()) continue;
         _errors << "script line " << step.line << ": " << step.text << "\n  failed: " << failure
                 << "\n";

@@ -37,6 +37,7 @@ std::string RunLine(const RunRecord& record) {
     line["game_seconds"] = std::round(record.gameSeconds * 100.0) / 100.0;
     line["end"] = record.end;
     if (!record.error.empty()) line["error"] = record.error;
+    if (!record.stuck.empty()) line["stuck"] = record.stuck;
     return line.dump();
 }
 

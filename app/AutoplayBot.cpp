@@ -129,7 +129,7 @@ void AutoplayBot::play_turns(RunRecord& record) {
 
 void AutoplayBot::stuck(RunRecord& record, std::string why) {
     record.end = "turn_limit";
-    record.error = std::move(why);
+    record.stuck = std::move(why);
 }
 
 bool AutoplayBot::answer_dialog() {

@@ -29,10 +29,11 @@ struct RunRecord {
     std::vector<int> offered;                    // every id a level-up offered
     int kills = 0;
     double gameSeconds = 0.0;
-    // "dead", "turn_limit" (the turns ran out, or the run could not go on: `error` says why),
+    // "dead", "turn_limit" (the turns ran out, or the run could not go on: `stuck` says why),
     // "stopped" (the host was asked to stop) or "error"
     std::string end;
     std::string error;
+    std::string stuck;
     size_t liveObjects = 0;  // scene objects alive at home before the run
     bool stranded = false;   // the bot could not get back home: no further run can start
 };

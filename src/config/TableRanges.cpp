@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <limits>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -30,6 +32,24 @@ void InRange(TableReport& report, std::string_view table, size_t index, std::str
     if (value >= range.low && value <= range.high) return;
     report.Fail(table, TableReport::RowOf(index), column,
                 fmt::format("{} is outside {}..{} ({})", value, range.low, range.high, range.why));
+}
+
+// One numeric column of a record type and where its values must lie.
+template <class T, class N>
+struct Rule {
+    std::string_view column;
+    N T::*member;
+    Range<N> range;
+};
+
+// Every record of `records` against every rule.
+template <class T, class N>
+void Apply(TableReport& report, std::string_view table, const std::vector<T>& records,
+           std::initializer_list<Rule<T, N>> rules) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        for (const Rule<T, N>& rule : rules)
+            InRange(report, table, i, rule.column, records[i].*rule.member, rule.range);
+    }
 }
 
 constexpr Range<int> kStat{0, TableRanges::kMaxStat, "larger numbers overflow in battle"};
@@ -67,48 +87,45 @@ void TableRanges::Check(const TableSet& tables, TableReport& report) {
 }
 
 void TableRanges::CheckHeroes(const TableSet& tables, TableReport& report) {
+    using H = HeroData;
     const auto& heroes = tables.heroes.GetAllItem();
-    for (size_t i = 0; i < heroes.size(); ++i) {
-        const HeroData& hero = heroes[i];
-        InRange(report, "HeroData", i, "Hp", hero.Hp, Range<int>{1, kMaxStat, "a hero needs life"});
-        InRange(report, "HeroData", i, "Attack", hero.Attack, kStat);
-        InRange(report, "HeroData", i, "Armor", hero.Armor, kStat);
-        InRange(report, "HeroData", i, "CritiacalStrikeChange", hero.CritiacalStrikeChange,
-                kChance);
-        InRange(report, "HeroData", i, "CritiacalStrikeDamage", hero.CritiacalStrikeDamage,
-                kCritFactor);
-    }
+    Apply<H, int>(report, "HeroData", heroes,
+                  {{"Hp", &H::Hp, {1, kMaxStat, "a hero needs life"}},
+                   {"Attack", &H::Attack, kStat},
+                   {"Armor", &H::Armor, kStat}});
+    Apply<H, float>(report, "HeroData", heroes,
+                    {{"CritiacalStrikeChange", &H::CritiacalStrikeChange, kChance},
+                     {"CritiacalStrikeDamage", &H::CritiacalStrikeDamage, kCritFactor}});
 }
 
 void TableRanges::CheckSkills(const TableSet& tables, TableReport& report) {
+    using S = HeroSkillData;
     const auto& skills = tables.skills.GetAllItem();
-    for (size_t i = 0; i < skills.size(); ++i) {
-        const HeroSkillData& skill = skills[i];
-        InRange(report, "HeroSkillData", i, "Type", skill.Type,
-                Range<int>{1, 4, "1 prop, 2 buff, 3 skill, 4 chain"});
-        InRange(report, "HeroSkillData", i, "InitValue", skill.InitValue, kStrength);
-        InRange(report, "HeroSkillData", i, "Value", skill.Value, kStrength);
-        InRange(report, "HeroSkillData", i, "ShowAdd", skill.ShowAdd, kShowFactor);
-        InRange(report, "HeroSkillData", i, "MaxNum", skill.MaxNum, kStars);
-        InRange(report, "HeroSkillData", i, "ActionLevel", skill.ActionLevel, kWaveCount);
-    }
+    Apply<S, int>(report, "HeroSkillData", skills,
+                  {{"Type", &S::Type, {1, 4, "1 prop, 2 buff, 3 skill, 4 chain"}},
+                   {"ShowAdd", &S::ShowAdd, kShowFactor},
+                   {"MaxNum", &S::MaxNum, kStars},
+                   {"ActionLevel", &S::ActionLevel, kWaveCount}});
+    Apply<S, float>(report, "HeroSkillData", skills,
+                    {{"InitValue", &S::InitValue, kStrength}, {"Value", &S::Value, kStrength}});
 }
 
 void TableRanges::CheckLevels(const TableSet& tables, TableReport& report) {
+    using L = LevelData;
     const auto& levels = tables.levels.GetAllItem();
+    Apply<L, int>(report, "LevelData", levels,
+                  {{"MonsterNum", &L::MonsterNum, kMonsterCount},
+                   {"BossNum", &L::BossNum, kMonsterCount},
+                   {"GoldBonus", &L::GoldBonus, kRewardBonus},
+                   {"XpBonus", &L::XpBonus, kRewardBonus}});
+    Apply<L, float>(report, "LevelData", levels,
+                    {{"HpBounus", &L::HpBounus, kStatBonus},
+                     {"AttackBonus", &L::AttackBonus, kStatBonus},
+                     {"ArmorBonus", &L::ArmorBonus, kStatBonus},
+                     {"CritiacalStrikeChangeBonus", &L::CritiacalStrikeChangeBonus, kChanceBonus},
+                     {"CritiacalStrikeDamageBonus", &L::CritiacalStrikeDamageBonus, kCritBonus}});
     for (size_t i = 0; i < levels.size(); ++i) {
         const LevelData& level = levels[i];
-        InRange(report, "LevelData", i, "MonsterNum", level.MonsterNum, kMonsterCount);
-        InRange(report, "LevelData", i, "BossNum", level.BossNum, kMonsterCount);
-        InRange(report, "LevelData", i, "HpBounus", level.HpBounus, kStatBonus);
-        InRange(report, "LevelData", i, "AttackBonus", level.AttackBonus, kStatBonus);
-        InRange(report, "LevelData", i, "ArmorBonus", level.ArmorBonus, kStatBonus);
-        InRange(report, "LevelData", i, "CritiacalStrikeChangeBonus",
-                level.CritiacalStrikeChangeBonus, kChanceBonus);
-        InRange(report, "LevelData", i, "CritiacalStrikeDamageBonus",
-                level.CritiacalStrikeDamageBonus, kCritBonus);
-        InRange(report, "LevelData", i, "GoldBonus", level.GoldBonus, kRewardBonus);
-        InRange(report, "LevelData", i, "XpBonus", level.XpBonus, kRewardBonus);
         const auto colours = Tezmo::TzTools::ReadIntList(level.ColorShow, '|');
         if (!colours || colours->size() != 5) {
             report.Fail(
@@ -122,22 +139,22 @@ void TableRanges::CheckLevels(const TableSet& tables, TableReport& report) {
 }
 
 void TableRanges::CheckMonsters(const TableSet& tables, TableReport& report) {
+    using M = MonsterData;
     const auto& monsters = tables.monsters.GetAllItem();
+    Apply<M, int>(
+        report, "MonsterData", monsters,
+        {{"Type", &M::Type, {0, std::numeric_limits<int>::max(), "0 ordinary, above 0 a boss"}},
+         {"Hp", &M::Hp, {1, kMaxStat, "a monster needs life"}},
+         {"Attack", &M::Attack, kStat},
+         {"Armor", &M::Armor, kStat},
+         {"Gold", &M::Gold, kGold},
+         {"Xp", &M::Xp, kXp},
+         {"Speed", &M::Speed, kSpeed}});
+    Apply<M, float>(report, "MonsterData", monsters,
+                    {{"CritiacalStrikeChange", &M::CritiacalStrikeChange, kChance},
+                     {"CritiacalStrikeDamage", &M::CritiacalStrikeDamage, kCritFactor}});
     for (size_t i = 0; i < monsters.size(); ++i) {
         const MonsterData& monster = monsters[i];
-        InRange(report, "MonsterData", i, "Type", monster.Type,
-                Range<int>{0, std::numeric_limits<int>::max(), "0 ordinary, above 0 a boss"});
-        InRange(report, "MonsterData", i, "Hp", monster.Hp,
-                Range<int>{1, kMaxStat, "a monster needs life"});
-        InRange(report, "MonsterData", i, "Attack", monster.Attack, kStat);
-        InRange(report, "MonsterData", i, "Armor", monster.Armor, kStat);
-        InRange(report, "MonsterData", i, "CritiacalStrikeChange", monster.CritiacalStrikeChange,
-                kChance);
-        InRange(report, "MonsterData", i, "CritiacalStrikeDamage", monster.CritiacalStrikeDamage,
-                kCritFactor);
-        InRange(report, "MonsterData", i, "Gold", monster.Gold, kGold);
-        InRange(report, "MonsterData", i, "Xp", monster.Xp, kXp);
-        InRange(report, "MonsterData", i, "Speed", monster.Speed, kSpeed);
         for (const auto& [column, text] :
              {std::pair<std::string_view, const std::string&>{"Size", monster.Size},
               {"AttackRange", monster.AttackRange}}) {
@@ -148,7 +165,7 @@ void TableRanges::CheckMonsters(const TableSet& tables, TableReport& report) {
                 continue;
             }
             for (const auto& [x, y] : *points) {
-                if (std::abs(x) <= 10 && std::abs(y) <= 10) continue;
+                if (x >= -10 && x <= 10 && y >= -10 && y <= 10) continue;
                 report.Fail("MonsterData", TableReport::RowOf(i), column,
                             fmt::format("the offset {},{} lies beyond the board", x, y));
             }
@@ -157,14 +174,11 @@ void TableRanges::CheckMonsters(const TableSet& tables, TableReport& report) {
 }
 
 void TableRanges::CheckUpgrades(const TableSet& tables, TableReport& report) {
-    const auto& upgrades = tables.upgrades.GetAllItem();
-    for (size_t i = 0; i < upgrades.size(); ++i) {
-        const UpgradeData& upgrade = upgrades[i];
-        InRange(report, "UpgradeData", i, "Item", upgrade.Item,
-                Range<int>{0, 2, "0 attack, 1 armour, 2 health"});
-        InRange(report, "UpgradeData", i, "Value", upgrade.Value, kStat);
-        InRange(report, "UpgradeData", i, "NeedGold", upgrade.NeedGold, kPrice);
-    }
+    using U = UpgradeData;
+    Apply<U, int>(report, "UpgradeData", tables.upgrades.GetAllItem(),
+                  {{"Item", &U::Item, {0, 2, "0 attack, 1 armour, 2 health"}},
+                   {"Value", &U::Value, kStat},
+                   {"NeedGold", &U::NeedGold, kPrice}});
 }
 
 void TableRanges::CheckWaveMonsters(const TableSet& tables, TableReport& report) {

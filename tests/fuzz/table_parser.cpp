@@ -1,9 +1,13 @@
-// The table reader on arbitrary bytes: no crash, hang or undefined behaviour, whatever the file.
+// The table reader, and the checker's look at a file's layout, on arbitrary bytes: no crash,
+// hang or undefined behaviour, whatever the file.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "config/TableLayout.h"
+#include "config/TableReport.h"
 #include "engine/platform/Log.h"
 #include "third/Table/ITableItem.h"
 #include "third/Table/TableField.h"
@@ -61,5 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Tezmo::TzTools::GetIntListByStr(record.Pool, '|');
         Tezmo::TzTools::GetPointListByStr(record.Range);
     }
+    static const std::vector<std::string> columns = [] {
+        std::vector<std::string> names;
+        for (const auto& field : FuzzRecord::Fields())
+            names.push_back(field.Name());
+        return names;
+    }();
+    Framework::Scripts::Table::Data::TableReport report;
+    Framework::Scripts::Table::Data::TableLayout::Check("Fuzz", text, columns, report);
+    for (const auto& issue : report.Issues())
+        (void)issue.Line();
     return 0;
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/platform/Log.h"
+#include "QuietLog.h"
 #include "sdk/sim/AdSettings.h"
 
 namespace {
@@ -32,11 +32,7 @@ void CheckNetwork(const sdk::sim::NetworkSettings& network) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        return true;
-    }();
-    (void)quiet;
+    fuzz::QuietLog();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const sdk::sim::AdSettings settings = sdk::sim::AdSettings::Parse(text, "fuzz");
     Check(IsSeconds(settings.presentation.videoSeconds));

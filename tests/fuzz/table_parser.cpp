@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "QuietLog.h"
 #include "config/TableLayout.h"
 #include "config/TableReport.h"
-#include "engine/platform/Log.h"
 #include "third/Table/ITableItem.h"
 #include "third/Table/TableField.h"
 #include "third/Table/TableParser.h"
@@ -54,11 +54,7 @@ struct FuzzRecord : ITableItem {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        return true;
-    }();
-    (void)quiet;
+    fuzz::QuietLog();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto table = TableParser::ParseText<FuzzRecord>("Tables/Fuzz", text);
     for (const FuzzRecord& record : table.records) {

@@ -11,6 +11,12 @@ namespace host {
 
 namespace {
 
+// The longest run a host plays: a day of frames at the fixed delta (or of the clock).
+constexpr long kMostFrames = 86400L * 60;
+constexpr double kMostSeconds = 86400.0;
+// The most bot runs one start plays.
+constexpr long kMostRuns = 100000;
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -24,9 +30,11 @@ struct Flag {
     std::function<std::string(HostOptions&, const std::string&)> apply;  // returns an error
 };
 
-std::string NeedPositive(const char* name, const std::string& value, long& out) {
-    if (!ParseNumber(value, out) || out <= 0) {
-        return std::string(name) + " needs a whole number above 0, not '" + value + "'";
+// A whole number in [1, most]; the message states the range.
+std::string NeedCount(const char* name, const std::string& value, long most, long& out) {
+    if (!ParseNumber(value, out) || out <= 0 || out > most) {
+        return std::string(name) + " needs a whole number from 1 to " + std::to_string(most) +
+               ", not '" + value + "'";
     }
     return {};
 }
@@ -49,7 +57,7 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
          {true, false,
           [](HostOptions& o, const std::string& v) {
               long n = 0;
-              auto error = NeedPositive("--frames", v, n);
+              auto error = NeedCount("--frames", v, kMostFrames, n);
               if (error.empty()) o.frames = n;
               return error;
           }}},
@@ -57,8 +65,9 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
          {true, false,
           [](HostOptions& o, const std::string& v) {
               double s = 0;
-              if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0) {
-                  return "--seconds needs a number of seconds above 0, not '" + v + "'";
+              if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0 || s > kMostSeconds) {
+                  return "--seconds needs a number of seconds above 0 and at most 86400, not '" +
+                         v + "'";
               }
               o.seconds = s;
               return std::string();
@@ -87,7 +96,10 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
          {true, false,
           [](HostOptions& o, const std::string& v) {
               uint64_t seed = 0;
-              if (!ParseNumber(v, seed)) return "--seed needs a whole number, not '" + v + "'";
+              if (!ParseNumber(v, seed)) {
+                  return "--seed needs a whole number from 0 to 18446744073709551615, not '" + v +
+                         "'";
+              }
               o.seed = seed;
               return std::string();
           }}},
@@ -105,7 +117,7 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
           [](HostOptions& o, const std::string& v) {
               long runs = 1;
               if (!v.empty()) {
-                  auto error = NeedPositive("--autoplay", v, runs);
+                  auto error = NeedCount("--autoplay", v, kMostRuns, runs);
                   if (!error.empty()) return error;
               }
               o.autoplay = static_cast<int>(runs);
@@ -187,15 +199,17 @@ Tezmo, a puzzle-battle game. Without options it opens a portrait window.
 
   --headless            no window and no audio device; a fixed 1/60 s frame, as fast as
                         the CPU allows
-  --frames N            stop after N frames
-  --seconds S           stop after S seconds of frames at the fixed delta
+  --frames N            stop after N frames (1 to 5184000, a day of frames)
+  --seconds S           stop after S seconds of frames at the fixed delta (above 0, at
+                        most 86400)
   --screenshot F.png    write the last frame to F.png
   --data-dir DIR        keep the save, settings and log in DIR
                         (default: $XDG_DATA_HOME/tezmo, or ~/.local/share/tezmo)
   --clear-save          delete every stored preference at start-up
-  --seed N              seed the random source (default: random)
+  --seed N              seed the random source, 0 to 2^64-1 (default: random)
   --scene NAME          start straight in a scene: loading, main or game
-  --autoplay[=RUNS]     let a bot play RUNS whole runs and print one JSON line per run
+  --autoplay[=RUNS]     let a bot play RUNS whole runs (1 to 100000, default 1) and print
+                        one JSON line per run
   --script FILE         run a scripted session, one step a line
   --check-tables DIR    check the six design tables in DIR and exit
   --gallery F.png       draw every texture and template on one sheet

@@ -9,6 +9,7 @@
 #include "ChainPlanner.h"
 #include "GameApp.h"
 #include "GameDriver.h"
+#include "StopSignal.h"
 #include "common/MessageType.h"
 #include "data/PlayerProxy.h"
 #include "engine/platform/Log.h"
@@ -86,6 +87,12 @@ int ScriptRunner::Run(const std::vector<ScriptStep>& steps) {
         if (std::holds_alternative<UntilStep>(step.action)) {
             engine::Log::Info("script line {}: {}: {} frames", step.line, step.text,
                               engine::Time::frameCount() - firstFrame);
+        }
+        // A stopped host cuts the step short: that is no failure of the step.
+        if (StopSignal::Requested()) {
+            _errors << "script line " << step.line << ": " << step.text
+                    << "\n  stopped by a signal\n";
+            return StopSignal::ExitStatus();
         }
         if (failure.empty()) continue;
         _errors << "script line " << step.line << ": " << step.text << "\n  failed: " << failure

@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include "GameStartup.h"
+#include "config/TableChecker.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -20,6 +21,8 @@ constexpr engine::Color kBackdrop{24, 20, 38, 255};
 }
 
 std::unique_ptr<GameApp> GameApp::Create(const GameAppOptions& options) {
+    // Broken tables would only show as a battle that never ends or never starts: say so now.
+    if (!Framework::Scripts::Table::Data::CheckTablesForPlay()) return nullptr;
     auto backend = engine::CreateBackend(
         {.headless = options.headless, .width = options.width, .height = options.height});
     if (!backend) return nullptr;

@@ -469,8 +469,7 @@ engine::Routine Player::attack() {
     }
 
     if (man) {
-        // The skill run reads the hero at every step, so it belongs to him and ends with him.
-        const engine::RoutineHandle skills = man->StartRoutine(man->SkillAtk());
+        const engine::RoutineHandle skills = man->StartSkills();
         co_await skills;
     }
     _coordinate = hero_coordinate();

@@ -247,7 +247,7 @@ engine::Routine RefereeSystem::loadEnv() {
 }
 
 engine::Routine RefereeSystem::load_next_wave() {
-    if (Wave < LevelDataManager::Instance().GetAllCount()) Wave += 1;
+    Wave = std::min(Wave + 1, wave_count());
     LoadWaveMonster(Wave);
     if (CheckerBoard* board = _checkerBoard.Get()) board->RestockPieces();
     co_await engine::WaitForSeconds(kWaveSettleSeconds);
@@ -466,7 +466,14 @@ CheckerBoard* RefereeSystem::GetCheckerBoard() const {
 
 int RefereeSystem::SkipWave(int bestWave) {
     if (bestWave <= kNoSkipBelow) return 1;
-    return static_cast<int>(std::ceil(bestWave * kSkipShare));
+    // A best wave won on the last record's repeats must not lead past the table: a wave
+    // without a record has no monsters to clear and no way to lose.
+    const int target = static_cast<int>(std::ceil(bestWave * kSkipShare));
+    return std::min(target, wave_count());
+}
+
+int RefereeSystem::wave_count() {
+    return std::max(1, LevelDataManager::Instance().GetAllCount());
 }
 
 int RefereeSystem::SkipExp(int wave) {

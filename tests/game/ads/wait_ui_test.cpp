@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "advertise/AdComponents.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
@@ -26,6 +28,7 @@ protected:
         RegisterResourceComponents();
         RegisterAdComponents();
         engine::RegisterUiComponents();
+        engine::RegisterAnimComponents();
         engine::GameObject::Create("Canvas")->MarkPersistent();
     }
     void TearDown() override {
@@ -67,6 +70,24 @@ TEST_F(WaitUITest, TheTemplateMakesANormalViewWithItsIndicator) {
 
     WaitMediator mediator("WaitUI", view);
     EXPECT_EQ(mediator.View(), view);
+}
+
+// A video may take seconds to come: the indicator is drawn and turns, also while game time
+// is stopped, so the wait never looks like a frozen dark screen.
+TEST_F(WaitUITest, TheIndicatorIsDrawnAndTurnsWhileGameTimeIsStopped) {
+    engine::Time::SetTimeScale(0.0f);
+    UI().OpenUI(UIType::WaitUI, {true, true});
+    Seconds(0.1f);
+    const engine::GameObject* spinner = View()->_graphic.Get();
+    ASSERT_NE(spinner, nullptr);
+    const auto* image = spinner->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->sprite(), "Texture/effect/wait_spinner");
+    EXPECT_TRUE(image->enabled());
+    const float before = spinner->transform().localEulerAngles().z;
+    Seconds(0.25f);
+    const float after = spinner->transform().localEulerAngles().z;
+    EXPECT_GT(std::fabs(after - before), 1.0f) << before << " -> " << after;
 }
 
 TEST_F(WaitUITest, ItClosesItselfAfterItsDelayOfRealTimeWhileGameTimeIsStopped) {

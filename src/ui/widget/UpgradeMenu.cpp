@@ -46,11 +46,21 @@ void UpgradeMenu::SetContent(UpgradeWidget* widget, bool owned) {
     SetLabel(_limitLabel.Get(), price);
     SetLabel(_titleLabel.Get(), LanguageManager::Instance().GetText(data->NameId));
     SetLabel(_upLabel.Get(), LanguageManager::FillFormat("+{0}", {std::to_string(data->Value)}));
-    const bool affordable = _coin >= data->NeedGold;
-    if (_upgradeButton) _upgradeButton->gameObject().SetActive(!owned && affordable);
-    SetActive(_limitButton.Get(), !owned && !affordable);
-    SetActive(_doneNode.Get(), owned);
+    _owned = owned;
+    show_buttons();
     gameObject().SetActive(true);
+}
+
+void UpgradeMenu::UpdateCoin(int coin) {
+    _coin = coin;
+    if (_upgradeData && gameObject().activeSelf()) show_buttons();
+}
+
+void UpgradeMenu::show_buttons() {
+    const bool affordable = _upgradeData && _coin >= _upgradeData->NeedGold;
+    if (_upgradeButton) _upgradeButton->gameObject().SetActive(!_owned && affordable);
+    SetActive(_limitButton.Get(), !_owned && !affordable);
+    SetActive(_doneNode.Get(), _owned);
 }
 
 void UpgradeMenu::Hide() {

@@ -19,7 +19,8 @@ class UpgradeWidget;
 
 // The purchase panel of the upgrade screen. It attaches to the selected row and shows the
 // upgrade's name, amount and price, with the buy button, the short-of-gold marker or the
-// owned marker. It is filled once per selection.
+// owned marker. It is filled at each selection, and its buttons follow the balance while it
+// is open (a gold reward can make the upgrade affordable).
 //
 // Template fields ("UpgradeMenu"), node paths from the view's root: "_upgradeButton",
 // "_limitButton", "_titleLabel", "_costLabel", "_limitLabel", "_upLabel", "_doneNode",
@@ -38,7 +39,9 @@ public:
     void Hide();
     void on_upgrade_attr();
     void Release();
-    void UpdateCoin(int coin) { _coin = coin; }
+    // The balance as last told; an open panel shows the buy button or the short-of-gold
+    // marker for it at once.
+    void UpdateCoin(int coin);
 
     engine::Ref<engine::Button> _upgradeButton;
     engine::Ref<engine::GameObject> _limitButton;
@@ -56,8 +59,10 @@ public:
 
 private:
     void play_effect(const engine::GameObject& row);
+    void show_buttons();
 
     uint64_t _buyListener = 0;
+    bool _owned = false;
 };
 
 }  // namespace Tezmo

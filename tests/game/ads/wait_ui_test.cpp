@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "manager/GameFacade.h"
 #include "third/ResourcesComponents.h"
@@ -88,6 +89,32 @@ TEST_F(WaitUITest, TheIndicatorIsDrawnAndTurnsWhileGameTimeIsStopped) {
     Seconds(0.25f);
     const float after = spinner->transform().localEulerAngles().z;
     EXPECT_GT(std::fabs(after - before), 1.0f) << before << " -> " << after;
+}
+
+// No video came: the end of the wait says so, in place of the indicator, and the view still
+// closes at its delay.
+TEST_F(WaitUITest, WhenNoVideoComesItClosesWithANotice) {
+    UI().OpenUI(UIType::WaitUI, {true, true});
+    WaitUI* view = View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->_notice);
+    EXPECT_FALSE(view->IsNoticeShown());
+    Seconds(view->delayTime - WaitUI::NoticeSeconds - 0.2f);
+    EXPECT_FALSE(view->IsNoticeShown());
+    EXPECT_TRUE(view->_graphic->activeInHierarchy());
+    Seconds(0.4f);
+    EXPECT_TRUE(view->IsNoticeShown());
+    EXPECT_FALSE(view->_graphic->activeInHierarchy());
+    const engine::GameObject* label = view->_notice->FindChild("label");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->GetComponent<engine::Text>(), nullptr);
+    Seconds(WaitUI::NoticeSeconds);
+    EXPECT_FALSE(Shown());
+    // Opened again for the next video: the indicator, not the old notice.
+    UI().OpenUI(UIType::WaitUI, {true, true});
+    Seconds(0.1f);
+    EXPECT_FALSE(View()->IsNoticeShown());
+    EXPECT_TRUE(View()->_graphic->activeInHierarchy());
 }
 
 TEST_F(WaitUITest, ItClosesItselfAfterItsDelayOfRealTimeWhileGameTimeIsStopped) {

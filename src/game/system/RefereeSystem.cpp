@@ -281,7 +281,8 @@ engine::Routine RefereeSystem::ShowReliveDialog() {
         co_return;
     }
     if (hero) hero->Dead();
-    GameFacade::Instance().TzUIManager().OpenUI(UIType::BattleResultUI);
+    // The dialog tells a fallen hero from a run the player left.
+    GameFacade::Instance().TzUIManager().OpenUI(UIType::BattleResultUI, {std::any(true)});
     _runOver = true;
 }
 

@@ -28,10 +28,10 @@ namespace engine {
 // drawn: at the pixel size its canvas size rounds to on the current canvas, wrapped at the
 // rectangle's width in pixels, so a text that fits is drawn on the lines it was measured on.
 //
-// Vertex modifier: a hook that sees the text block as one quad of four UiVertex (bottom-left,
-// top-left, top-right, bottom-right; colours start as the label's colour) and may recolour
-// them, for gradients. While one is set the glyphs are set in white and take the vertex
-// colours.
+// Vertex modifier: a hook that sees the text's glyphs as quads of four UiVertex each
+// (bottom-left, top-left, top-right, bottom-right, in reading order; colours start as the
+// glyph's mark-up colour, else the label's colour) and may recolour them, for gradients. While
+// one is set the glyphs are set in white and take the vertex colours.
 //
 // Template fields: "text", "font" ("Fonts/<name>" descriptor or a family name), "fontSize",
 // "color", "alignment" (a TextAnchor name such as "MiddleCenter", or its index 0..8),
@@ -131,6 +131,9 @@ private:
     int EffectiveSizeAt(float scale);
     std::vector<TextSpan> RasterSpans(bool white) const;
     void DrawBlock(UiDrawContext& context, const RenderedText& rendered) const;
+    // The glyph quads of `rendered` placed in `area`, with their texture corners.
+    void GlyphMesh(const RenderedText& rendered, const RectF& area, std::vector<UiVertex>& mesh,
+                   std::vector<Vector2>& uvs) const;
     // Where a block of `metrics` pixels at `scale` sits in the rectangle, by the alignment.
     RectF BlockRect(const TextMetrics& metrics, float scale) const;
 

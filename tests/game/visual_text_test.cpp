@@ -282,6 +282,80 @@ TEST_F(TextGradientTest, TheTemplateSetsEveryField) {
     EXPECT_EQ(loaded->effectGradient().Evaluate(1.0f).ToColor(), (Color{0, 0, 255, 255}));
 }
 
+// Drawn for real: the gradient sees a quad per glyph, so an inner colour key lands on the
+// middle glyphs and the mark-up colours reach the blend.
+class DrawnGradientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _engine = std::make_unique<engine::Engine>();
+        RegisterLanguageComponents();
+        _backend = engine::CreateBackend({.headless = true, .width = 540, .height = 960});
+        ASSERT_NE(_backend, nullptr);
+        engine::Graphics::Attach(&_backend->Device(), &_backend->Text());
+        engine::GameObject* canvas = engine::GameObject::Create("canvas");
+        canvas->AddComponent<engine::Canvas>();
+        engine::GameObject* node = engine::GameObject::Create("label", canvas);
+        engine::RectTransform::Of(*node).SetSize({600, 80});
+        label = node->AddComponent<engine::Text>();
+        label->SetFont(kFont);
+        label->SetFontSize(40);
+        label->SetAlignment(engine::TextAnchor::MiddleCenter);
+        gradient = node->AddComponent<TextGradient>();
+        // Keep a copy of what the effect made, vertex by vertex.
+        label->SetVertexModifier([this](std::vector<UiVertex>& vertices) {
+            gradient->ModifyMesh(vertices);
+            seen = vertices;
+        });
+        _engine->Frame(1.0f / 60.0f);
+    }
+    void TearDown() override {
+        engine::Graphics::Detach();
+        _engine.reset();
+        _backend.reset();
+    }
+    void Draw() {
+        seen.clear();
+        _renderer.Render(_backend->Device());
+    }
+
+    std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<engine::Backend> _backend;
+    engine::CanvasRenderer _renderer;
+    engine::Text* label = nullptr;
+    TextGradient* gradient = nullptr;
+    std::vector<UiVertex> seen;
+};
+
+TEST_F(DrawnGradientTest, EveryGlyphIsAQuadAndAnInnerKeyColoursTheMiddle) {
+    gradient->SetEffectGradient(
+        ColorGradient({{0.0f, {1, 0, 0, 1}}, {0.5f, {0, 1, 0, 1}}, {1.0f, {0, 0, 1, 1}}}));
+    label->SetText("ABCDE");
+    Draw();
+    ASSERT_EQ(seen.size(), 5u * 4u);
+    for (size_t g = 1; g < 5; ++g)
+        EXPECT_GT(seen[g * 4].position.x, seen[(g - 1) * 4].position.x) << g;
+    // The ends take the outer keys, the middle glyph the inner green.
+    EXPECT_EQ(seen[0].color, (Color{255, 0, 0, 255}));
+    EXPECT_EQ(seen[19].color, (Color{0, 0, 255, 255}));
+    const Color middle = seen[2 * 4].color;
+    EXPECT_GT(middle.g, 150) << int(middle.r) << "," << int(middle.g) << "," << int(middle.b);
+    // Spaces are no glyphs.
+    label->SetText("A B");
+    Draw();
+    EXPECT_EQ(seen.size(), 2u * 4u);
+}
+
+TEST_F(DrawnGradientTest, MultiplyKeepsTheMarkupColours) {
+    gradient->SetBlendMode(GradientBlend::Multiply);
+    gradient->SetEffectGradient(ColorGradient({{0.0f, {1, 1, 1, 1}}, {1.0f, {1, 1, 1, 1}}}));
+    label->SetColor({255, 255, 255, 255});
+    label->SetText("<color=#FF0000FF>R</color>W");
+    Draw();
+    ASSERT_EQ(seen.size(), 2u * 4u);
+    EXPECT_EQ(seen[0].color, (Color{255, 0, 0, 255}));
+    EXPECT_EQ(seen[4].color, (Color{255, 255, 255, 255}));
+}
+
 TEST(ColorGradientTest, BlendsBetweenKeysAndHoldsTheEnds) {
     const ColorGradient gradient({{0.25f, {0, 0, 0, 1}}, {0.75f, {1, 1, 1, 1}}});
     EXPECT_EQ(gradient.Evaluate(-1.0f).ToColor(), (Color{0, 0, 0, 255}));

@@ -203,14 +203,60 @@ private:
 
 }  // namespace
 
-std::vector<TextLayout::Line> TextLayout::Break(std::span<const TextSpan> spans, int wrapWidth,
-                                                const Measure& measure) {
-    const std::vector<Unit> units = Tokenizer().Run(spans);
-    if (units.empty()) return {};
+namespace {
+
+std::vector<TextLayout::Line> BreakUnits(const std::vector<Unit>& units, int wrapWidth,
+                                         const TextLayout::Measure& measure) {
     LineBuilder builder(wrapWidth, measure);
     for (const Unit& unit : units)
         builder.Add(unit);
     return builder.Done();
+}
+
+std::string TextOf(const TextLayout::Line& line) {
+    std::string text;
+    for (const auto& segment : line.segments)
+        text += segment.text;
+    return text;
+}
+
+// The narrowest share of the wrap width a paragraph is narrowed to when it is balanced.
+constexpr int kNarrowestPercent = 60;
+
+}  // namespace
+
+std::vector<TextLayout::Line> TextLayout::Break(std::span<const TextSpan> spans, int wrapWidth,
+                                                const Measure& measure) {
+    const std::vector<Unit> units = Tokenizer().Run(spans);
+    if (units.empty()) return {};
+    std::vector<Line> lines = BreakUnits(units, wrapWidth, measure);
+    if (wrapWidth <= 0 || lines.size() < 2 || CharacterCount(lines.back()) >= kShortestLastLine)
+        return lines;
+    // A last line that is a whole paragraph of its own ("OK") stays as written.
+    const std::vector<Line> unwrapped = BreakUnits(units, 0, measure);
+    if (!unwrapped.empty() && TextOf(unwrapped.back()) == TextOf(lines.back())) return lines;
+    // A wrapped paragraph whose last line would hold a character or two is set narrower, on
+    // as many lines, until its last line holds more.
+    for (int percent = 98; percent >= kNarrowestPercent; percent -= 2) {
+        std::vector<Line> narrower = BreakUnits(units, wrapWidth * percent / 100, measure);
+        if (narrower.size() != lines.size()) break;
+        if (CharacterCount(narrower.back()) >= kShortestLastLine) return narrower;
+    }
+    return lines;
+}
+
+int TextLayout::CharacterCount(const Line& line) {
+    int count = 0;
+    for (const auto& segment : line.segments) {
+        const std::string_view text = segment.text;
+        for (size_t at = 0; at < text.size();) {
+            const size_t length = CodePointLength(text.substr(at));
+            const char32_t c = DecodeCodePoint(text.substr(at));
+            if (c != U' ' && c != U'\u3000') ++count;
+            at += length;
+        }
+    }
+    return count;
 }
 
 size_t TextLayout::CodePointLength(std::string_view text) {

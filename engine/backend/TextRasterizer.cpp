@@ -133,6 +133,7 @@ struct TextRasterizer::Impl {
         if (lines.empty()) return {};
         TextMetrics metrics;
         metrics.lineCount = static_cast<int>(lines.size());
+        metrics.lastLineLength = TextLayout::CharacterCount(lines.back());
         for (const auto& line : lines)
             metrics.width = std::max(metrics.width, line.width);
         metrics.height = (metrics.lineCount - 1) * LineStep(font, style) + TTF_FontHeight(font);

@@ -119,14 +119,18 @@ TextMetrics Text::MeasureDrawn(int size, float scale) const {
     TextRasterizer* rasterizer = Graphics::Text();
     if (!rasterizer || _text.empty()) return {};
     const auto spans = RasterSpans(false);
-    const int wrap = Pixels(rectTransform().size().x * scale);
-    return rasterizer->Measure(spans, StyleAt(PixelSizeAt(size, scale), wrap));
+    return rasterizer->Measure(spans, StyleAt(PixelSizeAt(size, scale), WrapPixels(scale)));
+}
+
+int Text::WrapPixels(float scale) const {
+    return _singleLine ? 0 : Pixels(rectTransform().size().x * scale);
 }
 
 TextMetrics Text::MeasureAt(int size) const {
     const float scale = CurrentCanvasScale();
     const TextMetrics drawn = MeasureDrawn(size, scale);
-    return {Units(drawn.width, scale), Units(drawn.height, scale), drawn.lineCount};
+    return {Units(drawn.width, scale), Units(drawn.height, scale), drawn.lineCount,
+            drawn.lastLineLength};
 }
 
 bool Text::FitsAt(int size) const {
@@ -145,8 +149,9 @@ int Text::BestFitSize() {
 
 int Text::BestFitSizeAt(float scale) {
     if (!Graphics::Text()) return _maxSize;
-    FitKey key{_text,    _family,  rectTransform().size(), scale,
-               _minSize, _maxSize, _lineSpacing,           _richText};
+    FitKey key{_text,        _family,   rectTransform().size(),
+               scale,        _minSize,  _maxSize,
+               _lineSpacing, _richText, _singleLine};
     if (_fitKey && *_fitKey == key) return _fitSize;
     int size = _minSize;
     for (int s = _maxSize; s >= _minSize; --s) {
@@ -212,7 +217,7 @@ void Text::Draw(UiDrawContext& context) {
     RenderKey key{_text,
                   _family,
                   PixelSizeAt(EffectiveSizeAt(context.scale()), context.scale()),
-                  Pixels(box.x * context.scale()),
+                  WrapPixels(context.scale()),
                   static_cast<int>(_alignment),
                   _lineSpacing,
                   base,

@@ -136,6 +136,25 @@ TEST_F(BestFitTextTest, ALineThatFitsAtItsChosenSizeDoesNotWrapWhenDrawn) {
     EXPECT_GT(checked, 60);
 }
 
+// A title in its ribbon: a single-line label shrinks until its one line fits, where a
+// wrapping one would break onto a second line.
+TEST_F(BestFitTextTest, ASingleLineLabelShrinksInsteadOfWrapping) {
+    engine::GameObject* node = engine::GameObject::Create("title", label->gameObject().parent());
+    engine::RectTransform::Of(*node).SetSize({300, 70});
+    auto* title = node->AddComponent<engine::Text>();
+    title->SetFont(kFont);
+    title->SetBestFit(true);
+    title->SetBestFitRange(12, 56);
+    title->SetText("レベルアップ！強化をひとつ選ぼう");
+    Draw();
+    const int wrapped = title->effectiveFontSize();
+    title->SetSingleLine(true);
+    Draw();
+    EXPECT_EQ(title->drawnLineCount(), 1);
+    EXPECT_LE(title->drawnBlock().w, 300.0f + 1.0f);
+    EXPECT_LT(title->effectiveFontSize(), wrapped);
+}
+
 TEST_F(BestFitTextTest, VisibleLinesIsTheLineCountOfTheDrawnText) {
     label->SetText("开始战斗");
     Draw();

@@ -213,34 +213,59 @@ std::vector<TextLayout::Line> BreakUnits(const std::vector<Unit>& units, int wra
     return builder.Done();
 }
 
-std::string TextOf(const TextLayout::Line& line) {
-    std::string text;
-    for (const auto& segment : line.segments)
-        text += segment.text;
-    return text;
-}
-
 // The narrowest share of the wrap width a paragraph is narrowed to when it is balanced.
 constexpr int kNarrowestPercent = 60;
+
+// The text cut at its forced breaks: one list per paragraph, each as long as `spans` (a span
+// holds only its part of that paragraph), so segments keep the span indices of the whole.
+std::vector<std::vector<TextSpan>> Paragraphs(std::span<const TextSpan> spans) {
+    std::vector<std::vector<TextSpan>> paragraphs(1, std::vector<TextSpan>(spans.size()));
+    for (size_t i = 0; i < spans.size(); ++i) {
+        std::string_view rest = spans[i].text;
+        for (size_t cut = rest.find('\n'); cut != std::string_view::npos; cut = rest.find('\n')) {
+            paragraphs.back()[i] = {std::string(rest.substr(0, cut)), spans[i].color};
+            paragraphs.emplace_back(spans.size());
+            rest.remove_prefix(cut + 1);
+        }
+        paragraphs.back()[i] = {std::string(rest), spans[i].color};
+    }
+    for (auto& paragraph : paragraphs) {
+        for (size_t i = 0; i < spans.size(); ++i)
+            paragraph[i].color = spans[i].color;
+    }
+    return paragraphs;
+}
+
+// One paragraph wrapped; when its last line would hold a character or two, it is set narrower
+// on as many lines until that line holds more.
+std::vector<TextLayout::Line> BreakParagraph(std::span<const TextSpan> spans, int wrapWidth,
+                                             const TextLayout::Measure& measure) {
+    const std::vector<Unit> units = Tokenizer().Run(spans);
+    if (units.empty()) return {TextLayout::Line{}};
+    std::vector<TextLayout::Line> lines = BreakUnits(units, wrapWidth, measure);
+    const auto isShort = [](const TextLayout::Line& line) {
+        return TextLayout::CharacterCount(line) < TextLayout::kShortestLastLine;
+    };
+    if (wrapWidth <= 0 || lines.size() < 2 || !isShort(lines.back())) return lines;
+    for (int percent = 98; percent >= kNarrowestPercent; percent -= 2) {
+        std::vector<TextLayout::Line> narrower =
+            BreakUnits(units, wrapWidth * percent / 100, measure);
+        if (narrower.size() != lines.size()) break;
+        if (!isShort(narrower.back())) return narrower;
+    }
+    return lines;
+}
 
 }  // namespace
 
 std::vector<TextLayout::Line> TextLayout::Break(std::span<const TextSpan> spans, int wrapWidth,
                                                 const Measure& measure) {
-    const std::vector<Unit> units = Tokenizer().Run(spans);
-    if (units.empty()) return {};
-    std::vector<Line> lines = BreakUnits(units, wrapWidth, measure);
-    if (wrapWidth <= 0 || lines.size() < 2 || CharacterCount(lines.back()) >= kShortestLastLine)
-        return lines;
-    // A last line that is a whole paragraph of its own ("OK") stays as written.
-    const std::vector<Line> unwrapped = BreakUnits(units, 0, measure);
-    if (!unwrapped.empty() && TextOf(unwrapped.back()) == TextOf(lines.back())) return lines;
-    // A wrapped paragraph whose last line would hold a character or two is set narrower, on
-    // as many lines, until its last line holds more.
-    for (int percent = 98; percent >= kNarrowestPercent; percent -= 2) {
-        std::vector<Line> narrower = BreakUnits(units, wrapWidth * percent / 100, measure);
-        if (narrower.size() != lines.size()) break;
-        if (CharacterCount(narrower.back()) >= kShortestLastLine) return narrower;
+    if (Tokenizer().Run(spans).empty()) return {};
+    std::vector<Line> lines;
+    for (const std::vector<TextSpan>& paragraph : Paragraphs(spans)) {
+        std::vector<Line> set = BreakParagraph(paragraph, wrapWidth, measure);
+        lines.insert(lines.end(), std::make_move_iterator(set.begin()),
+                     std::make_move_iterator(set.end()));
     }
     return lines;
 }

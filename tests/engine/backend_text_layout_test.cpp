@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"2个敌人。", 40, {"2个敌", "人。"}},
         // A last line of one or two characters is balanced onto a narrower setting.
         LayoutCase{"一二三四五六七八九", 80, {"一二三四五六", "七八九"}},
+        LayoutCase{"一二三四五六七八九\nOK", 80, {"一二三四五六", "七八九", "OK"}},
         LayoutCase{"one two three four five six x", 100, {"one two", "three four", "five six x"}},
         // Not when it cannot be done on as many lines, nor for a paragraph of its own.
         LayoutCase{"一二三四五", 40, {"一二三四", "五"}},

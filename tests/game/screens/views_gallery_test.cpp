@@ -517,6 +517,7 @@ protected:
     void GradientSamples() {
         BootInto("main");
         ASSERT_TRUE(RunUntil([] { return IsShown(UIType::MainUI); }, 2.0f));
+        Speak(kLanguages[0]);
         engine::GameObject* canvas = UI().GetCanvas();
         ASSERT_NE(canvas, nullptr);
         engine::GameObject* sheet = engine::GameObject::Create("TextGradientSamples", canvas);
@@ -556,7 +557,7 @@ protected:
             rect.SetAnchoredPosition({0, y});
             rect.SetSize({960, 200});
             auto* text = node->AddComponent<engine::Text>();
-            text->SetFont(kLanguageFont);
+            text->SetFont(LanguageManager::Instance().CurrentFont());
             text->SetFontSize(84);
             text->SetAlignment(engine::TextAnchor::MiddleCenter);
             text->SetColor({255, 255, 255, 255});

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/CoroutineRunner.h"
 #include "common/MessageType.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -88,6 +89,18 @@ engine::Routine SuperMan::SkillAtk() {
         skill->Excute(releaser);
         co_await engine::WaitForSeconds{skill->GetDuration()};
     }
+}
+
+engine::RoutineHandle SuperMan::StartSkills() {
+    CoroutineRunner* runner = CoroutineRunner::Instance();
+    if (!runner) return {};
+    _skills = runner->StartRoutine(SkillAtk());
+    return _skills;
+}
+
+void SuperMan::OnDestroy() {
+    if (!_skills.IsRunning()) return;
+    if (CoroutineRunner* runner = CoroutineRunner::Instance()) runner->StopRoutine(_skills);
 }
 
 void SuperMan::Hit(const DamageInfo& info) {

@@ -245,7 +245,7 @@ engine::Routine RefereeSystem::loadEnv() {
 }
 
 engine::Routine RefereeSystem::load_next_wave() {
-    if (Wave < LevelDataManager::Instance().GetAllCount()) Wave += 1;
+    Wave = std::min(Wave + 1, wave_count());
     LoadWaveMonster(Wave);
     if (CheckerBoard* board = _checkerBoard.Get()) board->RestockPieces();
     co_await engine::WaitForSeconds(kWaveSettleSeconds);
@@ -279,7 +279,8 @@ engine::Routine RefereeSystem::ShowReliveDialog() {
         co_return;
     }
     if (hero) hero->Dead();
-    GameFacade::Instance().TzUIManager().OpenUI(UIType::BattleResultUI);
+    // The dialog tells a fallen hero from a run the player left.
+    GameFacade::Instance().TzUIManager().OpenUI(UIType::BattleResultUI, {std::any(true)});
     _runOver = true;
 }
 
@@ -472,7 +473,14 @@ CheckerBoard* RefereeSystem::GetCheckerBoard() const {
 
 int RefereeSystem::SkipWave(int bestWave) {
     if (bestWave <= kNoSkipBelow) return 1;
-    return static_cast<int>(std::ceil(bestWave * kSkipShare));
+    // A best wave won on the last record's repeats must not lead past the table: a wave
+    // without a record has no monsters to clear and no way to lose.
+    const int target = static_cast<int>(std::ceil(bestWave * kSkipShare));
+    return std::min(target, wave_count());
+}
+
+int RefereeSystem::wave_count() {
+    return std::max(1, LevelDataManager::Instance().GetAllCount());
 }
 
 int RefereeSystem::SkipExp(int wave) {

@@ -111,12 +111,15 @@ public:
         return _levelData ? &*_levelData : nullptr;
     }
 
-    // The wave a skip leads to from the saved best wave (1 when there is nothing to skip).
+    // The wave a skip leads to from the saved best wave (1 when there is nothing to skip),
+    // never past the last wave record.
     static int SkipWave(int bestWave);
     // The experience a skip to `wave` grants: that of every earlier wave, at most 300.
     static int SkipExp(int wave);
 
 private:
+    // The number of wave records: the last one repeats for ever.
+    static int wave_count();
     // The revival dialog's answer while it is open.
     struct ReliveWait {
         bool waiting = true;

@@ -16,7 +16,7 @@ BattleResultMediator::BattleResultMediator(std::string mediatorName, BattleResul
 void BattleResultMediator::OnRegister() {
     BattleResultUI* view = _view.Get();
     if (!view) return;
-    view->RecordWaveAct = [this](int32_t wave) { RecordWave(wave); };
+    view->RecordWaveAct = [this](int32_t wave) { return RecordWave(wave); };
     view->GiveGoldAct = [this](int32_t gold) { GiveGold(gold); };
 }
 
@@ -33,9 +33,10 @@ void BattleResultMediator::GiveGold(int32_t gold) {
     _proxy->Coin(_proxy->Coin() + gold);
 }
 
-void BattleResultMediator::RecordWave(int32_t wave) {
-    if (!_proxy || _proxy->HistoryWave() >= wave) return;
+bool BattleResultMediator::RecordWave(int32_t wave) {
+    if (!_proxy || _proxy->HistoryWave() >= wave) return false;
     _proxy->HistoryWave(wave);
+    return true;
 }
 
 }  // namespace Tezmo

@@ -21,7 +21,7 @@ public:
     void OnRemove() override;
 
     void GiveGold(int32_t gold);
-    void RecordWave(int32_t wave);
+    bool RecordWave(int32_t wave);
 
     BattleResultUI* View() const { return _view.Get(); }
 

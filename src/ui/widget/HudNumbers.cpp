@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/system/DamageSystem.h"
+
 namespace Tezmo {
 
 namespace {
 
 // Below this a float product is taken for its nearest whole number before rounding up.
-constexpr float kCeilTolerance = 0.001f;
+constexpr float kNoise = 0.001f;
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
@@ -42,8 +44,14 @@ int32_t HudNumbers::ParseCount(std::string_view text) {
 
 int32_t HudNumbers::CeilToInt(float value) {
     if (!std::isfinite(value)) return 0;
+    return DamageSystem::Ceil(value);
+}
+
+int32_t HudNumbers::MultiplierPercent(float fraction) {
+    const float value = fraction * 100.0f;
+    if (!std::isfinite(value)) return 0;
     const float nearest = std::round(value);
-    if (std::fabs(value - nearest) < kCeilTolerance) return static_cast<int32_t>(nearest);
+    if (std::fabs(value - nearest) < kNoise) return static_cast<int32_t>(nearest);
     return static_cast<int32_t>(std::ceil(value));
 }
 

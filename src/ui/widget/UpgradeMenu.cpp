@@ -43,12 +43,22 @@ void UpgradeMenu::SetContent(UpgradeWidget* widget, bool owned) {
     }
     _widget = widget;
     _upgradeData = *data;
+    _owned = owned;
     show_texts(*data);
-    const bool affordable = _coin >= data->NeedGold;
-    if (_upgradeButton) _upgradeButton->gameObject().SetActive(!owned && affordable);
-    SetActive(_limitButton.Get(), !owned && !affordable);
-    SetActive(_doneNode.Get(), owned);
+    show_buttons();
     gameObject().SetActive(true);
+}
+
+void UpgradeMenu::UpdateCoin(int coin) {
+    _coin = coin;
+    if (_upgradeData && gameObject().activeSelf()) show_buttons();
+}
+
+void UpgradeMenu::show_buttons() {
+    const bool affordable = _upgradeData && _coin >= _upgradeData->NeedGold;
+    if (_upgradeButton) _upgradeButton->gameObject().SetActive(!_owned && affordable);
+    SetActive(_limitButton.Get(), !_owned && !affordable);
+    SetActive(_doneNode.Get(), _owned);
 }
 
 void UpgradeMenu::Awake() {

@@ -43,8 +43,7 @@ void BattleResultUI::Show(const MessageData& data) {
             WaveTextId, {std::to_string(RefereeSystem::Wave)}));
     }
     show_gold(RefereeSystem::Gold);
-    on_record_wave();
-    on_give_gold();
+    on_bank();
     GameFacade& facade = GameFacade::Instance();
     facade.TzSDKManager().UploadUserAction();
     if (RefereeSystem::Gold > 0) SetActive(_doubleButton.Get(), true);
@@ -63,8 +62,8 @@ void BattleResultUI::Release() {
     BaseUI::Release();
 }
 
-void BattleResultUI::on_record_wave() {
-    if (RecordWaveAct) RecordWaveAct(RefereeSystem::Wave);
+void BattleResultUI::on_bank() {
+    if (BankAct) BankAct(RefereeSystem::Gold, RefereeSystem::Wave);
 }
 
 void BattleResultUI::on_give_gold() {

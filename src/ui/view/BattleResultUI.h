@@ -29,7 +29,8 @@ public:
     void Hide() override;
     void Release() override;
 
-    void on_record_wave();
+    // Banks the run: its gold and its wave as the best one, in one save.
+    void on_bank();
     void on_give_gold();
     void on_double_event();
     void on_ok_event();
@@ -44,7 +45,8 @@ public:
     engine::Ref<engine::Text> _goldLabel;
     engine::Ref<engine::Button> _okButton;
     engine::Ref<engine::Button> _doubleButton;
-    std::function<void(int32_t)> RecordWaveAct;
+    // (gold, wave)
+    std::function<void(int32_t, int32_t)> BankAct;
     std::function<void(int32_t)> GiveGoldAct;
 
 private:

@@ -49,6 +49,10 @@ std::vector<BaseUI*> TzUIManager::GetShowUIs() const {
     return shown;
 }
 
+void TzUIManager::Init() {
+    _saveWatch.Start([this] { return GetCanvas(); });
+}
+
 engine::GameObject* TzUIManager::GetCanvas() {
     if (_canvas) return _canvas.Get();
     _canvas = engine::World::Instance().Find(CanvasName);

@@ -1,6 +1,6 @@
 // Feeds arbitrary text as the stored "save" to the player record's reader. The reader must
-// never crash or throw, must explain every refusal, and whatever it accepts must be written
-// back in the stored form and read back to the same record.
+// never crash or throw, must explain every refusal and every member it passed over, and
+// whatever record it gives must be written back in the stored form and read back the same.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const Tezmo::PlayerModuleCodec::Result result = Tezmo::PlayerModuleCodec::Read(text);
 
-    Check(!(result.record && result.Failed()));
     if (!result.record) return 0;
 
     const std::string stored = Tezmo::PlayerModuleCodec::Write(*result.record);

@@ -105,7 +105,8 @@ std::map<Attribute, int> ManSystem::UpgradeBonuses(int upgradeId) {
     const std::vector<UpgradeData>& records = UpgradeDataManager::Instance().GetAllItem();
     const size_t count = std::min(static_cast<size_t>(std::max(upgradeId, 0)), records.size());
     for (size_t i = 0; i < count; ++i) {
-        bonuses[static_cast<Attribute>(records[i].Item)] += records[i].Value;
+        int& bonus = bonuses[static_cast<Attribute>(records[i].Item)];
+        bonus = Saturating::Add(bonus, records[i].Value);
     }
     return bonuses;
 }

@@ -23,6 +23,17 @@ Vector3 ReadVector(const nlohmann::json& node, const char* key, Vector3 fallback
     return {at(0, fallback.x), at(1, fallback.y), at(2, fallback.z)};
 }
 
+// A member of the expected kind, or `fallback` (a template is a file; its values may be anything).
+std::string TextOf(const nlohmann::json& node, const char* key, std::string fallback) {
+    const auto it = node.find(key);
+    return it != node.end() && it->is_string() ? it->get<std::string>() : std::move(fallback);
+}
+
+bool FlagOf(const nlohmann::json& node, const char* key, bool fallback) {
+    const auto it = node.find(key);
+    return it != node.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
 struct PendingLoad {
     Component* component;
     std::string type;
@@ -67,9 +78,9 @@ private:
         if (auto ref = node.find("template"); ref != node.end() && ref->is_string()) {
             return BuildNested(node, ref->get<std::string>(), parent, worldPositionStays, depth);
         }
-        GameObject* object = GameObject::Create(node.value("name", std::string("node")), parent);
+        GameObject* object = GameObject::Create(TextOf(node, "name", "node"), parent);
         object->SetTemplateSource({_document, &node});
-        if (!node.value("active", true)) object->SetActive(false);
+        if (!FlagOf(node, "active", true)) object->SetActive(false);
         Place(*object, node, parent, worldPositionStays);
         if (auto list = node.find("components"); list != node.end() && list->is_array()) {
             for (const auto& entry : *list)
@@ -104,7 +115,7 @@ private:
         if (node.contains("position") || node.contains("rotation") || node.contains("scale")) {
             Place(*object, node, parent, worldPositionStays);
         }
-        if (node.contains("active")) object->SetActive(node.value("active", true));
+        if (node.contains("active")) object->SetActive(FlagOf(node, "active", true));
         _nestedRoots.push_back(object);
         return object;
     }
@@ -124,7 +135,7 @@ private:
 
     void AddComponent(GameObject& object, const nlohmann::json& entry) {
         const std::string type =
-            entry.is_object() ? entry.value("type", std::string()) : std::string();
+            entry.is_object() ? TextOf(entry, "type", std::string()) : std::string();
         auto component = ComponentRegistry::Instance().Create(type);
         if (!component) {
             Log::Error("template node '{}': unknown component type '{}'", object.name(), type);

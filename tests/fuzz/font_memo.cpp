@@ -5,15 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "engine/backend/FontLocator.h"
 
-namespace {
-
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
-}
-
-}  // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -9,16 +9,13 @@
 #include <fstream>
 #include <string>
 
+#include "FuzzCheck.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
-}
 
 // One folder for the whole run, in memory where the machine has it.
 const fs::path& Folder() {
@@ -41,6 +38,8 @@ void Empty(const fs::path& folder) {
 
 }  // namespace
 
+using fuzz::Check;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fs::path& folder = Folder();
     Empty(folder);
@@ -53,7 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(store.SetInt("\x01fuzz", 1));
     const engine::PrefsStore again(folder);
     Check(again.GetInt("\x01fuzz") == 1);
-    const std::string text(reinterpret_cast<const char*>(data), size);
     // Every key the first store kept reads the same from the second.
     for (const char* key : {"save", "First", "GetBannerCount", "a"}) {
         Check(store.HasKey(key) == again.HasKey(key));

@@ -6,15 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "engine/backend/RasterEntry.h"
 
-namespace {
-
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
-}
-
-}  // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

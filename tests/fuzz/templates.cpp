@@ -23,10 +23,11 @@ namespace {
 
 constexpr const char* kPath = "Prefabs/fuzz/self";
 
+// Never destroyed: the process ends with the fuzzer, after the world it would tear down.
 engine::Engine& TheEngine() {
-    static const std::unique_ptr<engine::Engine> engine = [] {
+    static engine::Engine* const engine = [] {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        auto made = std::make_unique<engine::Engine>();
+        auto* made = new engine::Engine();
         engine::RegisterUiComponents();
         engine::RegisterRenderComponents();
         engine::RegisterAnimComponents();

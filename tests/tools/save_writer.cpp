@@ -6,13 +6,11 @@
 //   save_writer DIRECTORY purchase   each purchase pays 1 coin for the next upgrade id
 //   save_writer DIRECTORY bank       each banking adds 1 gold and reaches one wave further
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
-#include <string>
 #include <string_view>
 
+#include "KillTarget.h"
 #include "data/GamePrefs.h"
 #include "data/PlayerProxy.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -21,15 +19,6 @@ namespace {
 
 // Enough coins for every purchase a writer can make before it ends.
 constexpr int kStartCoins = 100000000;
-constexpr const char* kPaddingKey = "padding";
-// Makes every write long enough that a kill often lands in the middle of one.
-constexpr size_t kPaddingSize = 64 * 1024;
-constexpr auto kLifetime = std::chrono::seconds(20);
-
-bool Acknowledge(int number) {
-    const std::string line = std::to_string(number) + "\n";
-    return ::write(STDOUT_FILENO, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-}
 
 }  // namespace
 
@@ -41,16 +30,13 @@ int main(int argc, char** argv) {
     }
     engine::PlayerPrefs::Open(argv[1]);
     engine::PrefsStore& store = engine::PlayerPrefs::Store();
-    if (store.GetString(kPaddingKey).size() != kPaddingSize &&
-        !store.SetString(kPaddingKey, std::string(kPaddingSize, 'p'))) {
-        return 3;
-    }
+    if (!killtarget::Pad(store)) return 3;
     Tezmo::PlayerProxy proxy;
     if (mode == "purchase" && !Tezmo::GamePrefs::Has(Tezmo::PrefKeys::Save)) {
         proxy.Coin(kStartCoins);
         if (!store.Saved()) return 3;
     }
-    const auto end = std::chrono::steady_clock::now() + kLifetime;
+    const auto end = std::chrono::steady_clock::now() + killtarget::kLifetime;
     for (int n = 1; std::chrono::steady_clock::now() < end; ++n) {
         if (mode == "purchase") {
             proxy.Purchase(1, proxy.UpgradeId() + 1);
@@ -58,7 +44,7 @@ int main(int argc, char** argv) {
             proxy.Bank(1, proxy.HistoryWave() + 1);
         }
         if (!store.Saved()) return 3;
-        if (!Acknowledge(n)) return 4;
+        if (!killtarget::Acknowledge(n)) return 4;
     }
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "engine/platform/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/TempDirectory.h"
+#include "tools/KillTarget.h"
 
 extern char** environ;
 
@@ -24,7 +25,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr size_t kPaddingSize = 64 * 1024;  // as tests/tools/prefs_writer.cpp writes it
+constexpr size_t kPaddingSize = killtarget::kPaddingSize;
 
 // The writer tool as a child process whose standard output the test reads.
 class WriterProcess {
@@ -107,23 +108,28 @@ private:
     std::vector<int> _acks;
 };
 
+// Lets the writer run for a random moment, then kills it; every fourth kill may hit the
+// start-up (the first open and the padding write).
+void KillAtRandom(WriterProcess& writer, int iteration, std::mt19937& random) {
+    std::uniform_int_distribution<int> delayMs(0, 20);
+    if (iteration % 4 != 0) writer.ReadUntil(Clock::now() + std::chrono::seconds(10), true);
+    writer.ReadUntil(Clock::now() + milliseconds(delayMs(random)), false);
+    writer.Kill();
+}
+
 TEST(PrefsKillTest, AWriterKilledAtRandomMomentsNeverLeavesATornOrOlderStore) {
     constexpr int kIterations = 40;
     testing::TempDirectory dir;
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayMs(0, 20);
 
     int durable = 0;  // what the store held after the previous kill
     size_t acks = 0;
     for (int i = 0; i < kIterations; ++i) {
         WriterProcess writer(dir.Path());
         ASSERT_TRUE(writer.Started());
-        // Every fourth kill may hit the start-up (the first open and the padding write).
-        if (i % 4 != 0) writer.ReadUntil(Clock::now() + std::chrono::seconds(10), true);
-        writer.ReadUntil(Clock::now() + milliseconds(delayMs(random)), false);
-        writer.Kill();
+        KillAtRandom(writer, i, random);
         acks += writer.AckCount();
 
         LogCapture log;
@@ -169,7 +175,6 @@ TEST_P(RecordKillTest, AKillNeverLeavesHalfAChangeOrLosesACompletedOne) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayMs(0, 20);
 
     int durable = 0;
     int halfDone = 0;
@@ -177,9 +182,7 @@ TEST_P(RecordKillTest, AKillNeverLeavesHalfAChangeOrLosesACompletedOne) {
     for (int i = 0; i < kIterations; ++i) {
         WriterProcess writer("save_writer", dir.Path(), {GetParam().mode});
         ASSERT_TRUE(writer.Started());
-        if (i % 4 != 0) writer.ReadUntil(Clock::now() + std::chrono::seconds(10), true);
-        writer.ReadUntil(Clock::now() + milliseconds(delayMs(random)), false);
-        writer.Kill();
+        KillAtRandom(writer, i, random);
         acks += writer.AckCount();
 
         LogCapture log;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "EngineFixture.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Templates.h"
 #include "engine/platform/Log.h"
 
@@ -70,6 +73,40 @@ TEST_F(TemplateCycleTest, ATemplateIncludedTwiceSideBySideIsNoCycle) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->childCount(), 2u);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(TemplateCycleTest, MembersOfTheWrongKindFallBackInsteadOfThrowing) {
+    Serve("Prefabs/odd/node", R"({"name":[{"template":"x"}],"active":"no",
+                                 "components":[{"type":7},{"type":["Image"]}],
+                                 "children":[{"name":{"a":1},"active":1}]})");
+    GameObject* root = Templates::Instance().Instantiate("Prefabs/odd/node");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->name(), "node");
+    EXPECT_TRUE(root->activeSelf());
+    ASSERT_EQ(root->childCount(), 1u);
+}
+
+// An int field given a number that no int holds.
+class Counter : public engine::Component {
+public:
+    int count = 5;
+};
+
+TEST_F(TemplateCycleTest, ANumberOutOfAnIntFieldsRangeIsRefusedAndLogged) {
+    for (const char* number :
+         {"3e93", "-3e93", "2147483648", "-2147483649", "18446744073709551615"}) {
+        SCOPED_TRACE(number);
+        Counter counter;
+        engine::LogCapture log;
+        const auto fields = nlohmann::json::parse(std::string(R"({"count":)") + number + "}");
+        EXPECT_FALSE(engine::ReadField(fields, "count", counter.count));
+        EXPECT_EQ(counter.count, 5);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "out of range"));
+    }
+    Counter counter;
+    EXPECT_TRUE(engine::ReadField(nlohmann::json::parse(R"({"count":-2147483648})"), "count",
+                                  counter.count));
+    EXPECT_EQ(counter.count, INT_MIN);
 }
 
 }  // namespace

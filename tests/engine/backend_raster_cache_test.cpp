@@ -20,9 +20,11 @@ namespace fs = std::filesystem;
 class RasterCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // One folder per process: the cases of a parameterised test run side by side.
         _root = fs::temp_directory_path() /
                 ("tezmo-raster-test-" +
-                 std::to_string(::testing::UnitTest::GetInstance()->current_test_info()->line()));
+                 std::to_string(::testing::UnitTest::GetInstance()->current_test_info()->line()) +
+                 "-" + std::to_string(::getpid()));
         fs::remove_all(_root);
         fs::create_directories(_root / "art");
         _environment.Set("XDG_CACHE_HOME", (_root / "cache").string());

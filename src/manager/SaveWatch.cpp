@@ -28,9 +28,15 @@ void SaveWatch::OnSaveState(bool saved) {
             "save: the store cannot be written; what the player earns is kept in memory and "
             "written with the next change; the player is told");
     }
+    _pendingText = saved ? SaveNotice::ResumedTextId : SaveNotice::FailedTextId;
+}
+
+void SaveWatch::OnUpdate() {
+    if (_pendingText == 0) return;
     SaveNotice* notice = _notice ? _notice.Get() : MakeNotice();
     if (!notice) return;
-    notice->Tell(saved ? SaveNotice::ResumedTextId : SaveNotice::FailedTextId);
+    notice->Tell(_pendingText);
+    _pendingText = 0;
 }
 
 SaveNotice* SaveWatch::MakeNotice() {

@@ -23,9 +23,12 @@ public:
     SaveWatch& operator=(const SaveWatch&) = delete;
 
     // Listens to every store the game opens; the notice goes under the node `canvas` gives
-    // when it is first needed.
+    // (null while there is none yet).
     void Start(std::function<engine::GameObject*()> canvas);
     void Stop();
+    // Shows what is to be told. A save may fail before the view root exists (while the
+    // start-up scene is being built), so the telling waits for a frame.
+    void OnUpdate();
 
     // The notice, once it has been needed.
     SaveNotice* Notice() const { return _notice.Get(); }
@@ -36,6 +39,7 @@ private:
 
     std::function<engine::GameObject*()> _canvas;
     engine::Ref<SaveNotice> _notice;
+    int _pendingText = 0;  // 0: nothing to tell
     bool _listening = false;
 };
 

@@ -24,6 +24,11 @@ bool SaveNotice::IsShowing() const {
 
 void SaveNotice::Update() {
     if (_left <= 0.0f) return;
+    // Views opened meanwhile go last under the root; the notice stays above them.
+    const engine::GameObject* root = gameObject().parent();
+    if (root && gameObject().GetSiblingIndex() + 1 != root->childCount()) {
+        gameObject().SetAsLastSibling();
+    }
     _left -= engine::Time::unscaledDeltaTime();
     if (_left <= 0.0f) gameObject().SetActive(false);
 }

@@ -187,6 +187,14 @@ int RunGame(const host::HostOptions& options) {
     return 0;
 }
 
+// A session whose save did not reach the disk in the end has not succeeded, whatever else
+// went well (the player was told on screen; the log has the reason).
+int WithSave(int status) {
+    const engine::PrefsStore& store = engine::PlayerPrefs::Store();
+    if (status != 0 || store.Saved()) return status;
+    return Fail("the save could not be written to " + store.File().string() + " (see the log)", 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -206,7 +214,7 @@ int main(int argc, char** argv) {
     if (options.autoplay && !options.script.empty())
         return Fail("--autoplay and --script cannot be used together", 2);
     if (const std::string clash = PlayLengthClash(options); !clash.empty()) return Fail(clash, 2);
-    if (options.autoplay) return RunAutoplay(options);
-    if (!options.script.empty()) return RunScript(options);
-    return RunGame(options);
+    if (options.autoplay) return WithSave(RunAutoplay(options));
+    if (!options.script.empty()) return WithSave(RunScript(options));
+    return WithSave(RunGame(options));
 }

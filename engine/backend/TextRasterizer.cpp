@@ -84,6 +84,18 @@ struct TextRasterizer::Impl {
     Impl(RenderDevice& d, size_t c) : device(d), capacity(std::max<size_t>(c, 1)) {
         ttfReady = TTF_Init() == 0;
         if (!ttfReady) Log::Error("text: SDL_ttf did not start: {}", TTF_GetError());
+        if (ttfReady) locator.SetFaceCheck(&DrawsAGlyph);
+    }
+
+    // A face is trusted from the memo only when SDL_ttf opens it and draws a letter with it.
+    static bool DrawsAGlyph(const FontLocator::Face& face) {
+        TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), 16, face.index);
+        if (!font) return false;
+        SDL_Surface* glyph = TTF_RenderUTF8_Blended(font, "A", SDL_Color{255, 255, 255, 255});
+        const bool drawn = glyph && glyph->w > 0 && glyph->h > 0;
+        if (glyph) SDL_FreeSurface(glyph);
+        TTF_CloseFont(font);
+        return drawn;
     }
 
     ~Impl() {

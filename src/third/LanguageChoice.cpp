@@ -19,6 +19,10 @@ std::optional<int> LanguageChoice::Stored() {
     if (GamePrefs::Get(PrefKeys::LanguageChosen) <= 0) return std::nullopt;
     const PlayerModuleCodec::Result read = PlayerModuleCodec::Read(GamePrefs::Get(PrefKeys::Save));
     if (!read.record) return std::nullopt;
+    if (read.Skipped("languageId")) {
+        engine::Log::Warning("language: the stored choice cannot be read; following the system");
+        return std::nullopt;
+    }
     if (!GameLanguages::Find(read.record->languageId)) {
         engine::Log::Warning("language: the stored choice {} is no language; following the system",
                              read.record->languageId);

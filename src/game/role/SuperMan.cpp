@@ -7,6 +7,7 @@
 
 #include "common/CoroutineRunner.h"
 #include "common/MessageType.h"
+#include "common/Saturating.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -108,7 +109,7 @@ void SuperMan::Hit(const DamageInfo& info) {
     if (!hero) return;
     if (auto* armor = GetComponent<ArmorWidget>()) armor->SetTimes(armor->Times() - 1);
     const int damage = std::max(0, info.Damage);
-    hero->Hp -= damage;
+    hero->Hp = Saturating::Sub(hero->Hp, damage);
     SetAnimatorTrigger("hit");
     EventManager::Instance().SendMessage(MessageType::LOCAL_HP_UPDATE, MessageData{hero->Hp});
     if (auto* display = GetComponent<DamageWidget>()) {

@@ -3,6 +3,7 @@
 #include <any>
 
 #include "common/MessageType.h"
+#include "common/Saturating.h"
 #include "config/LevelDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -90,7 +91,8 @@ void GrowupSystem::get_exp_msg(const MessageData& data) {
         return;
     }
     const int bonus = _levelData ? _levelData->XpBonus : 0;
-    _exp += DamageSystem::Ceil(static_cast<float>(bonus + 1) * static_cast<float>(*xp));
+    _exp = Saturating::Add(
+        _exp, DamageSystem::Ceil((static_cast<float>(bonus) + 1.0f) * static_cast<float>(*xp)));
     EventManager::Instance().SendMessage(MessageType::LOCAL_EXP_UPDATE, {std::any(_exp)});
     if (_exp < ExpPerLevel || _runOver) return;
     _upNum = _exp / ExpPerLevel;

@@ -8,6 +8,7 @@
 
 #include "common/CoroutineRunner.h"
 #include "common/MessageType.h"
+#include "common/Saturating.h"
 #include "config/LevelDataManager.h"
 #include "data/PlayerProxy.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +26,7 @@
 #include "game/sub/Locator.h"
 #include "game/sub/OccupyTag.h"
 #include "game/sub/TagSub.h"
+#include "game/system/DamageSystem.h"
 #include "game/system/EffectSystem.h"
 #include "game/system/ElementSystem.h"
 #include "game/system/ManSystem.h"
@@ -73,7 +75,7 @@ std::optional<int> parse_int(const std::string& text) {
 }
 
 int ceil_int(float value) {
-    return static_cast<int>(std::ceil(value));
+    return DamageSystem::Ceil(value);
 }
 
 std::shared_ptr<PlayerProxy> player_proxy() {
@@ -426,9 +428,10 @@ void RefereeSystem::get_gold_msg(const MessageData& data) {
     }
     int gold = *amount;
     if (*withBonus && _levelData) {
-        gold = ceil_int(static_cast<float>(_levelData->GoldBonus + 1) * static_cast<float>(gold));
+        gold =
+            ceil_int((static_cast<float>(_levelData->GoldBonus) + 1.0f) * static_cast<float>(gold));
     }
-    Gold += gold;
+    Gold = Saturating::Add(Gold, gold);
     send_int(MessageType::LOCAL_GOLD_UPDATE, Gold);
 }
 
@@ -492,12 +495,14 @@ int RefereeSystem::SkipExp(int wave) {
                                  w);
             continue;
         }
-        const float share = static_cast<float>(record->XpBonus + 1);
+        const float share = static_cast<float>(record->XpBonus) + 1.0f;
         if (record->BossNum > 0) {
-            xp += ceil_int(share * kBossXp * static_cast<float>(record->BossNum));
+            xp = Saturating::Add(xp,
+                                 ceil_int(share * kBossXp * static_cast<float>(record->BossNum)));
         }
         if (record->MonsterNum > 0) {
-            xp += ceil_int(share * kMonsterXp * static_cast<float>(record->MonsterNum));
+            xp = Saturating::Add(
+                xp, ceil_int(share * kMonsterXp * static_cast<float>(record->MonsterNum)));
         }
     }
     return std::min(xp, SkipXpLimit);

@@ -50,8 +50,7 @@ void BattleResultUI::Show(const MessageData& data) {
     }
     show_gold(RefereeSystem::Gold);
     show_end(FlagAt(data, 0));
-    on_record_wave();
-    on_give_gold();
+    on_bank();
     GameFacade& facade = GameFacade::Instance();
     facade.TzSDKManager().UploadUserAction();
     if (RefereeSystem::Gold > 0) SetActive(_doubleButton.Get(), true);
@@ -70,8 +69,8 @@ void BattleResultUI::Release() {
     BaseUI::Release();
 }
 
-void BattleResultUI::on_record_wave() {
-    _newBest = RecordWaveAct && RecordWaveAct(RefereeSystem::Wave);
+void BattleResultUI::on_bank() {
+    _newBest = BankAct && BankAct(RefereeSystem::Gold, RefereeSystem::Wave);
     if (engine::GameObject* best = _bestNode.Get()) best->SetActive(_newBest);
 }
 

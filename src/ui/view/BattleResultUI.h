@@ -34,7 +34,8 @@ public:
     void Hide() override;
     void Release() override;
 
-    void on_record_wave();
+    // Banks the run: its gold and its wave as the best one, in one save.
+    void on_bank();
     void on_give_gold();
     void on_double_event();
     void on_ok_event();
@@ -53,8 +54,8 @@ public:
     engine::Ref<engine::Text> _endLabel;
     // Shown when the run raised the best wave.
     engine::Ref<engine::GameObject> _bestNode;
-    // Records the wave as the best when it is above it; true when it was.
-    std::function<bool(int32_t)> RecordWaveAct;
+    // Banks (gold, wave) in one save; true when the wave is the new best.
+    std::function<bool(int32_t, int32_t)> BankAct;
     std::function<void(int32_t)> GiveGoldAct;
 
 private:

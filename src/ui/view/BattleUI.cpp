@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/MessageType.h"
+#include "common/Saturating.h"
 #include "config/HeroDataManager.h"
 #include "config/UpgradeDataManager.h"
 #include "engine/anim/Animator.h"
@@ -219,9 +220,9 @@ void BattleUI::loadHero(int32_t heroId) {
                            HeroDataManager::Instance().TableName());
         return;
     }
-    _maxHp = hero->Hp + _strength[Attribute::Health];
-    _baseAttack = hero->Attack + _strength[Attribute::Attack];
-    _baseArmor = hero->Armor + _strength[Attribute::Armor];
+    _maxHp = Saturating::Add(hero->Hp, _strength[Attribute::Health]);
+    _baseAttack = Saturating::Add(hero->Attack, _strength[Attribute::Attack]);
+    _baseArmor = Saturating::Add(hero->Armor, _strength[Attribute::Armor]);
     _baseCriti = HudNumbers::CeilToInt(hero->CritiacalStrikeChange * 100.0f);
     _baseCritiDamage = HudNumbers::MultiplierPercent(hero->CritiacalStrikeDamage);
     update_attr_ui(Attribute::Attack);

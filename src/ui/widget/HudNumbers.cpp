@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "game/system/DamageSystem.h"
 
@@ -51,8 +52,12 @@ int32_t HudNumbers::MultiplierPercent(float fraction) {
     const float value = fraction * 100.0f;
     if (!std::isfinite(value)) return 0;
     const float nearest = std::round(value);
-    if (std::fabs(value - nearest) < kNoise) return static_cast<int32_t>(nearest);
-    return static_cast<int32_t>(std::ceil(value));
+    const float whole = std::fabs(value - nearest) < kNoise ? nearest : std::ceil(value);
+    // 2^31 is a float and the first one past int; int's own end is not a float.
+    constexpr float kLimit = 2147483648.0f;
+    if (whole >= kLimit) return std::numeric_limits<int32_t>::max();
+    if (whole < -kLimit) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(whole);
 }
 
 std::string HudNumbers::General(float value) {

@@ -67,6 +67,7 @@ void GameFacade::OnApplicationPause(bool isPause) {
     } else {
         _gameSpeed.Release(TimeHold::Focus);
     }
+    _audioManager->PauseMusic(isPause);
 }
 
 void GameFacade::OnRelease() {

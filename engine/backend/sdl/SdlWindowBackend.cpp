@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlWindowBackend.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -174,21 +175,42 @@ std::optional<InputEvent> SdlWindowBackend::Translate(const SDL_Event& event) {
     }
 }
 
-std::optional<InputEvent> SdlWindowBackend::TranslateWindowEvent(
-    const SDL_WindowEvent& event) const {
+std::optional<InputEvent> SdlWindowBackend::TranslateWindowEvent(const SDL_WindowEvent& event) {
     using Type = InputEvent::Type;
+    const bool wasAway = IsAway();
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             return InputEvent{Type::Resized, {}};
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-            return InputEvent{Type::Paused, {}};
+            _focused = false;
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            _focused = true;
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            _hidden = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
-            return InputEvent{Type::Resumed, {}};
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            _hidden = false;
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            // A finger that slides off the window lifts there.
+            if (!_primaryFinger) return std::nullopt;
+            _primaryFinger.reset();
+            return InputEvent{Type::PointerUp, _lastFinger};
         default:
             return std::nullopt;
     }
+    if (IsAway() == wasAway) return std::nullopt;
+    return InputEvent{IsAway() ? Type::Paused : Type::Resumed, {}};
+}
+
+void SdlWindowBackend::WaitForEvents(int milliseconds) {
+    // Without an event to fill in SDL only waits, and the event stays queued.
+    SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 std::optional<InputEvent> SdlWindowBackend::TranslateFinger(const SDL_TouchFingerEvent& event) {
@@ -196,10 +218,14 @@ std::optional<InputEvent> SdlWindowBackend::TranslateFinger(const SDL_TouchFinge
     // Only the first finger down is the pointer, until it lifts.
     if (event.type == SDL_FINGERDOWN && !_primaryFinger) _primaryFinger = event.fingerId;
     if (!_primaryFinger || *_primaryFinger != event.fingerId) return std::nullopt;
-    const Vector2 position{event.x * static_cast<float>(Device().OutputWidth()),
-                           event.y * static_cast<float>(Device().OutputHeight())};
+    const bool inside = event.x >= 0.0f && event.x <= 1.0f && event.y >= 0.0f && event.y <= 1.0f;
+    const Vector2 position{
+        std::clamp(event.x, 0.0f, 1.0f) * static_cast<float>(Device().OutputWidth()),
+        std::clamp(event.y, 0.0f, 1.0f) * static_cast<float>(Device().OutputHeight())};
+    _lastFinger = position;
     if (event.type == SDL_FINGERDOWN) return InputEvent{Type::PointerDown, position};
-    if (event.type == SDL_FINGERMOTION) return InputEvent{Type::PointerMove, position};
+    // A finger that slides off the window lifts at its edge.
+    if (event.type == SDL_FINGERMOTION && inside) return InputEvent{Type::PointerMove, position};
     _primaryFinger.reset();
     return InputEvent{Type::PointerUp, position};
 }

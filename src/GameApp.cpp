@@ -72,7 +72,13 @@ void GameApp::PollInput() {
     const engine::RenderDevice& device = _backend->Device();
     const bool adTookIt = _ads.Step(std::min(_frameDelta, engine::Time::kMaxDelta), events.pointer,
                                     device.OutputWidth(), device.OutputHeight());
-    engine::Input::Set(adTookIt ? engine::PointerState{} : events.pointer);
+    if (adTookIt) {
+        engine::Input::Set(engine::PointerState{});
+    } else {
+        engine::Input::Set(events.pointer, events.pointerEvents);
+    }
+    // Nobody looks away from a headless run: its time is the script's, never the desktop's.
+    if (_backend->IsHeadless()) return;
     if (events.paused) engine::World::Instance().BroadcastPause(true);
     if (events.resumed) engine::World::Instance().BroadcastPause(false);
 }

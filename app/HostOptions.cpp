@@ -127,6 +127,16 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
           [](HostOptions& o, const std::string& v) {
               return NeedPath("--ads-config", v, o.adsConfig);
           }}},
+        {"--fps",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              int n = 0;
+              if (!ParseNumber(v, n) || n < 1 || n > 240) {
+                  return "--fps needs a whole number from 1 to 240, not '" + v + "'";
+              }
+              o.fps = n;
+              return std::string();
+          }}},
         {"--help",
          {false, false,
           [](HostOptions& o, const std::string&) {
@@ -191,6 +201,8 @@ Tezmo, a puzzle-battle game. Without options it opens a portrait window.
   --check-tables DIR    check the six design tables in DIR and exit
   --gallery F.png       draw every texture and template on one sheet
   --ads-config FILE     the simulated ad networks' settings (faults to inject)
+  --fps N               at most N frames a second in the window (1-240; default: the
+                        display's refresh rate where it paces the window, else 60)
   --help                show this text
 )";
 }

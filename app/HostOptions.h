@@ -22,6 +22,8 @@ struct HostOptions {
     std::string checkTables;
     std::string gallery;
     std::string adsConfig;
+    // The window's frame cap (1-240); nothing means the display's rate or 60.
+    std::optional<int> fps;
     bool help = false;
 };
 

@@ -21,7 +21,7 @@ std::unique_ptr<GameApp> GameApp::Create(const GameAppOptions& options) {
     auto backend = engine::CreateBackend(
         {.headless = options.headless, .width = options.width, .height = options.height});
     if (!backend) return nullptr;
-    std::unique_ptr<GameApp> app(new GameApp(std::move(backend)));
+    std::unique_ptr<GameApp> app(new GameApp(std::move(backend), options.drawEveryFrame));
     RegisterGameComponents();
     if (!BuildStartupScene({.clearSave = options.clearSave, .startScene = options.startScene})) {
         return nullptr;
@@ -29,8 +29,8 @@ std::unique_ptr<GameApp> GameApp::Create(const GameAppOptions& options) {
     return app;
 }
 
-GameApp::GameApp(std::unique_ptr<engine::Backend> backend)
-    : _backend(std::move(backend)), _ads(_backend->IsHeadless()) {
+GameApp::GameApp(std::unique_ptr<engine::Backend> backend, bool drawEveryFrame)
+    : _backend(std::move(backend)), _ads(_backend->IsHeadless()), _drawEveryFrame(drawEveryFrame) {
     engine::Graphics::Attach(&_backend->Device(), &_backend->Text());
     _engine = std::make_unique<engine::Engine>(this);
 }
@@ -84,8 +84,9 @@ void GameApp::PollInput() {
 }
 
 void GameApp::Render() {
-    // Nobody sees a headless frame unless it is captured, so only those are drawn.
-    if (_backend->IsHeadless() && _capture.empty()) return;
+    // Nobody sees a headless frame unless it is captured, nor a hidden window's.
+    if (_capture.empty() && !_drawEveryFrame && (_backend->IsHeadless() || _backend->IsHidden()))
+        return;
     engine::RenderDevice& device = _backend->Device();
     device.Clear(kBackdrop);
     _world.Render(device);

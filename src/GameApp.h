@@ -21,6 +21,9 @@ struct GameAppOptions {
     bool clearSave = false;
     // The scene the game starts in; the game itself always starts with "loading".
     std::string startScene = "loading";
+    // Headless runs draw only the frames they capture; this draws them all (to measure what
+    // the window's drawing costs against a headless run of the same session).
+    bool drawEveryFrame = false;
 };
 
 // The whole game on one backend: the engine, the attached renderer and the start-up scene.
@@ -49,7 +52,7 @@ public:
     void Render() override;
 
 private:
-    explicit GameApp(std::unique_ptr<engine::Backend> backend);
+    GameApp(std::unique_ptr<engine::Backend> backend, bool drawEveryFrame);
 
     std::unique_ptr<engine::Backend> _backend;
     // Opened before the second frame: probing the sound card must not delay the first.
@@ -63,6 +66,7 @@ private:
     std::filesystem::path _capture;
     bool _captureSucceeded = false;
     bool _quit = false;
+    bool _drawEveryFrame = false;
 };
 
 }  // namespace Tezmo

@@ -19,6 +19,7 @@ public:
 
     bool IsHeadless() const override { return false; }
     bool IsHidden() const override { return _hidden; }
+    bool PresentsWithVsync() const override { return _vsync; }
     void WaitForEvents(int milliseconds) override;
 
 protected:
@@ -42,6 +43,10 @@ private:
     // A window starts shown; without a window manager it may never be told it has focus.
     bool _focused = true;
     bool _hidden = false;
+    // The renderer waits for the display's refresh when presenting.
+    bool _vsync = false;
+    // The frame keeps the size the window opened with (drawn by the offscreen rasterizer).
+    bool _fixedFrame = false;
 };
 
 }  // namespace engine

@@ -146,13 +146,16 @@ void Player::follow_events(std::span<const engine::InputEvent> events) {
     for (const engine::InputEvent& event : events) {
         const std::optional<engine::Vector2> from = _lastSample;
         _lastSample = event.position;
+        const bool wasHeld = _held;
         if (event.type == Type::PointerDown) _held = true;
-        if (!_held) continue;
-        // Over the views the board takes nothing, sample by sample.
-        if (CheckGuiRaycastObjects(event.position)) continue;
         if (event.type == Type::PointerUp) {
             _held = false;
             _lastSample.reset();
+        }
+        if (!wasHeld && !_held) continue;
+        // Over the views the board takes nothing, sample by sample (a release there included).
+        if (CheckGuiRaycastObjects(event.position)) continue;
+        if (event.type == Type::PointerUp) {
             _curNode = nullptr;
             on_hand_up();
         } else if (event.type == Type::PointerMove && from) {

@@ -78,23 +78,44 @@ TEST_F(PlayerSwipe, APressMoveAndReleaseInOneFrameWalksTheChain) {
     EXPECT_TRUE(player->IsPlaying());
 }
 
-TEST_F(PlayerSwipe, SamplesOverTheViewsAreSkippedOneByOne) {
+class PlayerSwipeOverViews : public PlayerTest {
+protected:
+    // A full-screen panel on the views' canvas, over the whole board.
+    engine::GameObject* CoverTheBoard() {
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        engine::GameObject* panel = engine::GameObject::Create("panel", canvas);
+        engine::RectTransform::Of(*panel).SetSizeDelta(
+            {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight});
+        panel->AddComponent<engine::Image>();
+        return panel;
+    }
+};
+
+TEST_F(PlayerSwipeOverViews, SamplesOverTheViewsAreSkippedOneByOne) {
     PaintAll({{9, 3}, {8, 3}, {7, 3}}, ColorType::Purple);
     Samples({Down(9, 3)});
-    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    engine::GameObject* panel = engine::GameObject::Create("panel", canvas);
-    engine::RectTransform::Of(*panel).SetSizeDelta(
-        {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight});
-    auto* image = panel->AddComponent<engine::Image>();
+    engine::GameObject* panel = CoverTheBoard();
     Samples({Move(8, 3), Up(8, 3)});
     EXPECT_EQ(player->Targets(), Chain({{9, 3}}));
     EXPECT_FALSE(player->IsPlaying());
 
     // The views let the pointer through again: the next sample counts, as does the release.
-    image->gameObject().SetActive(false);
+    panel->SetActive(false);
     Samples({Down(9, 3), Move(8, 3), Up(8, 3)});
     EXPECT_TRUE(player->IsPlaying());
+}
+
+TEST_F(PlayerSwipeOverViews, ATapOnADialogOverTheBoardLeavesThePointerUp) {
+    PaintAll({{9, 3}, {8, 3}}, ColorType::Purple);
+    engine::GameObject* panel = CoverTheBoard();
+    Samples({Down(9, 3), Up(9, 3)});  // the tap that closes the dialog
+    panel->SetActive(false);
+    // Hovering over the board afterwards links nothing: the finger is not down.
+    Samples({Move(9, 3), Move(8, 3)});
+    EXPECT_TRUE(player->Targets().empty());
+    Samples({Down(9, 3), Move(8, 3)});
+    EXPECT_EQ(player->Targets(), Chain({{9, 3}, {8, 3}}));
 }
 
 }  // namespace

@@ -159,6 +159,15 @@ walked=$(grep -F ">>>> super move:" "$work/err" | sed 's/.*super move://; s/--.*
 [ " ${walked% }" = "$expected" ] ||
     fail "the swipe walked '${walked% }', not every cell it crossed:$expected"
 
+# wait_more TEXT COUNT MESSAGE: until the log shows TEXT more than COUNT times.
+wait_more() {
+    local deadline=$((SECONDS + 5))
+    until [ "$(grep -cF -- "$1" "$work/err")" -gt "$2" ]; do
+        [ $SECONDS -ge $deadline ] && fail "$3"
+        sleep 0.2
+    done
+}
+
 # The game's CPU ticks so far (user and system).
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 
@@ -183,18 +192,10 @@ otherWindow=$(xdotool search --sync --pid "$other" 2>/dev/null | head -1)
 [ -n "$otherWindow" ] || fail "no window of the second game"
 sleep 1
 xdotool windowfocus --sync "$otherWindow"
-deadline=$((SECONDS + 5))
-until [ "$(grep -cF "the window went away" "$work/err")" -gt "$awaySeen" ]; do
-    [ $SECONDS -ge $deadline ] && fail "losing focus did not hold game time"
-    sleep 0.2
-done
+wait_more "the window went away" "$awaySeen" "losing focus did not hold game time"
 backSeen=$(grep -cF "the window is back" "$work/err")
 xdotool windowfocus --sync "$window"
-deadline=$((SECONDS + 5))
-until [ "$(grep -cF "the window is back" "$work/err")" -gt "$backSeen" ]; do
-    [ $SECONDS -ge $deadline ] && fail "focus coming back did not let game time go on"
-    sleep 0.2
-done
+wait_more "the window is back" "$backSeen" "focus coming back did not let game time go on"
 kill -TERM "$other"
 wait "$other" 2>/dev/null
 other=""

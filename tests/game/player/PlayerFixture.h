@@ -12,6 +12,9 @@
 #include "engine/core/Templates.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Lattice.h"
 #include "game/Piece.h"
 #include "game/Player.h"
@@ -154,6 +157,17 @@ protected:
                 DragTo(cells[i].first, cells[i].second);
             }
         }
+    }
+
+    // A full-screen panel on a views' canvas, over the whole board.
+    static engine::GameObject* CoverTheBoard() {
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        engine::GameObject* panel = engine::GameObject::Create("panel", canvas);
+        engine::RectTransform::Of(*panel).SetSizeDelta(
+            {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight});
+        panel->AddComponent<engine::Image>();
+        return panel;
     }
 
     // Replaces the cell's top with a brick of that colour.

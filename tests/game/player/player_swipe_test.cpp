@@ -4,9 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/player/PlayerFixture.h"
 
 namespace Tezmo::PlayerTesting {
@@ -78,19 +75,7 @@ TEST_F(PlayerSwipe, APressMoveAndReleaseInOneFrameWalksTheChain) {
     EXPECT_TRUE(player->IsPlaying());
 }
 
-class PlayerSwipeOverViews : public PlayerTest {
-protected:
-    // A full-screen panel on the views' canvas, over the whole board.
-    engine::GameObject* CoverTheBoard() {
-        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        engine::GameObject* panel = engine::GameObject::Create("panel", canvas);
-        engine::RectTransform::Of(*panel).SetSizeDelta(
-            {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight});
-        panel->AddComponent<engine::Image>();
-        return panel;
-    }
-};
+class PlayerSwipeOverViews : public PlayerTest {};
 
 TEST_F(PlayerSwipeOverViews, SamplesOverTheViewsAreSkippedOneByOne) {
     PaintAll({{9, 3}, {8, 3}, {7, 3}}, ColorType::Purple);

@@ -147,6 +147,17 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
               o.language = Tezmo::GameLanguages::FromOption(v);
               if (o.language) return std::string();
               return "--language is one of zh, en, zh-Hant, ja or 0-3; not '" + v + "'";
+              return std::string();
+          }}},
+        {"--fps",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              int n = 0;
+              if (!ParseNumber(v, n) || n < 1 || n > 240) {
+                  return "--fps needs a whole number from 1 to 240, not '" + v + "'";
+              }
+              o.fps = n;
+              return std::string();
           }}},
         {"--help",
          {false, false,
@@ -216,6 +227,8 @@ Tezmo, a puzzle-battle game. Without options it opens a portrait window.
   --ads-config FILE     the simulated ad networks' settings (faults to inject)
   --language L          this run in language L: zh, en, zh-Hant, ja (or 0-3), whatever
                         was chosen in the settings or the system's language says
+  --fps N               at most N frames a second in the window (1-240; default: the
+                        display's refresh rate where it paces the window, else 60)
   --help                show this text
 )";
 }

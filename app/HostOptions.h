@@ -24,6 +24,8 @@ struct HostOptions {
     std::string adsConfig;
     // The language of this run (0-3), whatever was chosen or the system says.
     std::optional<int> language;
+    // The window's frame cap (1-240); nothing means the display's rate or 60.
+    std::optional<int> fps;
     bool help = false;
 };
 

@@ -1,4 +1,5 @@
 // The desktop host: a portrait window, or a headless run for tests and tools.
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -8,9 +9,11 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Autoplay.h"
+#include "FramePacer.h"
 #include "Gallery.h"
 #include "GameApp.h"
 #include "GameDriver.h"
@@ -28,6 +31,8 @@
 namespace {
 
 constexpr float kFixedDelta = 1.0f / 60.0f;
+// How long a hidden window sleeps on its events between two frames.
+constexpr int kHiddenWaitMs = 250;
 
 int Fail(const std::string& message, int status) {
     std::cerr << "tezmo: " << message << "\n";
@@ -111,7 +116,19 @@ std::unique_ptr<Tezmo::GameApp> StartGame(const host::HostOptions& options,
          .clearSave = options.clearSave,
          .startScene = options.scene.empty() ? defaultScene : options.scene,
          .language = options.language,
-         .battleSpeed = battleSpeed});
+         .battleSpeed = battleSpeed,
+         .drawEveryFrame = std::getenv("TEZMO_DRAW_EVERY_FRAME") != nullptr});
+}
+
+// Between two window frames: sleeps to the next deadline, or on the events while hidden.
+void PaceWindow(Tezmo::GameApp& app, host::FramePacer& pacer) {
+    engine::Backend& backend = app.backend();
+    if (backend.IsHidden()) {
+        backend.WaitForEvents(kHiddenWaitMs);
+        return;
+    }
+    const double delay = pacer.Delay(app.Now(), backend.PresentsWithVsync());
+    if (delay > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
 }
 
 // Scripts and the bot play at the normal pace, whatever the player chose.
@@ -165,6 +182,7 @@ int RunGame(const host::HostOptions& options) {
     if (!app) return Fail("the game could not start (see the log above)", 1);
 
     const std::optional<long> budget = FrameBudget(options);
+    host::FramePacer pacer(options.fps.value_or(host::FramePacer::kDefaultFps));
     double last = app->Now();
     for (long frame = 0; !budget || frame < *budget; ++frame) {
         if (host::StopSignal::Requested() || app->QuitRequested()) break;
@@ -177,6 +195,7 @@ int RunGame(const host::HostOptions& options) {
             last = now;
         }
         app->Frame(delta);
+        if (!options.headless) PaceWindow(*app, pacer);
     }
     app->Quit();
     if (host::StopSignal::Requested()) return host::StopSignal::ExitStatus();

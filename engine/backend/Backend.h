@@ -35,6 +35,13 @@ public:
     void Inject(const InputEvent& event);
 
     virtual bool IsHeadless() const = 0;
+    // Whether nobody can see the output (minimised or hidden window); frames are then wasted.
+    virtual bool IsHidden() const { return false; }
+    // Whether presenting a frame waits for the display's refresh (which then paces frames).
+    virtual bool PresentsWithVsync() const { return false; }
+    // Sleeps until the platform has an event or `milliseconds` pass; the event stays queued
+    // for the next PollEvents. Returns at once where there is nothing to wait on.
+    virtual void WaitForEvents(int milliseconds) {}
     // Whether audio should open a real device; headless runs use SDL's dummy audio driver.
     bool HasAudioDevice() const { return !IsHeadless(); }
     // Seconds on the real (performance-counter) clock since the backend started.

@@ -18,6 +18,9 @@ public:
     ~SdlWindowBackend() override;
 
     bool IsHeadless() const override { return false; }
+    bool IsHidden() const override { return _hidden; }
+    bool PresentsWithVsync() const override { return _vsync; }
+    void WaitForEvents(int milliseconds) override;
 
 protected:
     void CollectPlatformEvents(std::vector<InputEvent>& out) override;
@@ -26,13 +29,24 @@ private:
     SdlWindowBackend() = default;
     bool Open(const BackendOptions& options);
     std::optional<InputEvent> Translate(const SDL_Event& event);
-    std::optional<InputEvent> TranslateWindowEvent(const SDL_WindowEvent& event) const;
+    // Focus and visibility become one "away" state: Paused when it begins, Resumed when the
+    // window is both shown and focused again.
+    std::optional<InputEvent> TranslateWindowEvent(const SDL_WindowEvent& event);
+    bool IsAway() const { return _hidden || !_focused; }
     std::optional<InputEvent> TranslateFinger(const SDL_TouchFingerEvent& event);
     Vector2 MouseToOutput(int x, int y) const;
 
     SDL_Window* _window = nullptr;
     bool _videoStarted = false;
     std::optional<SDL_FingerID> _primaryFinger;
+    Vector2 _lastFinger;
+    // A window starts shown; without a window manager it may never be told it has focus.
+    bool _focused = true;
+    bool _hidden = false;
+    // The renderer waits for the display's refresh when presenting.
+    bool _vsync = false;
+    // The frame keeps the size the window opened with (drawn by the offscreen rasterizer).
+    bool _fixedFrame = false;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 enum class LogLevel { Debug, Info, Warning, Error };
 
-// The process log: stderr and, once a data directory is known, a file in it.
+// The process log: stderr (unless silenced) and, once a data directory is known, a file in it.
 // Every level is always emitted; the game's own debug switch sits on top of this.
 class Log {
 public:
@@ -39,6 +39,8 @@ public:
     static void OpenFile(const std::filesystem::path& directory);
     // Messages below this level are not written to stderr (the file gets everything).
     static void SetConsoleLevel(LogLevel level);
+    // Nothing more goes to stderr: a game started from a menu logs to its file alone.
+    static void SilenceConsole();
 };
 
 struct LogRecord {

@@ -133,6 +133,18 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
               o.help = true;
               return std::string();
           }}},
+        {"--no-terminal",
+         {false, false,
+          [](HostOptions& o, const std::string&) {
+              o.noTerminal = true;
+              return std::string();
+          }}},
+        {"--man",
+         {false, false,
+          [](HostOptions& o, const std::string&) {
+              o.man = true;
+              return std::string();
+          }}},
     };
     return flags;
 }
@@ -191,6 +203,8 @@ Tezmo, a puzzle-battle game. Without options it opens a portrait window.
   --check-tables DIR    check the six design tables in DIR and exit
   --gallery F.png       draw every texture and template on one sheet
   --ads-config FILE     the simulated ad networks' settings (faults to inject)
+  --no-terminal         started from a desktop menu: log to the data directory only and
+                        show a failed start in a message box
   --help                show this text
 )";
 }

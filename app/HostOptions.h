@@ -23,6 +23,11 @@ struct HostOptions {
     std::string gallery;
     std::string adsConfig;
     bool help = false;
+    // Started from a desktop menu: the log goes to the data directory only, and a failed
+    // start is shown in a message box.
+    bool noTerminal = false;
+    // Print the manual page (written from the usage text) and exit; not listed in --help.
+    bool man = false;
 };
 
 struct ParseResult {

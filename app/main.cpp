@@ -16,12 +16,15 @@
 #include "GameApp.h"
 #include "GameDriver.h"
 #include "HostOptions.h"
+#include "ManPage.h"
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
 #include "config/TableChecker.h"
+#include "engine/backend/ErrorDialog.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/ResourceSearch.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "sdk/sim/AdRuntime.h"
 
@@ -69,9 +72,31 @@ std::optional<long> FrameBudget(const host::HostOptions& options) {
     return budget;
 }
 
+// Why the game cannot start, told where the player will see it: stderr and the log always,
+// and a message box when the game was started from a menu with a display to show it on.
+int CannotStart(const host::HostOptions& options, const std::string& reason) {
+    engine::Log::Error("start: {}", reason);
+    std::cerr << "tezmo: " << reason << "\n";
+    if (options.noTerminal && !options.headless) {
+        engine::ErrorDialog::Show("Tezmo cannot start", reason);
+    }
+    return 1;
+}
+
+// Empty when the resource root holds the game, else what a player can do about it.
+std::string ResourceProblem() {
+    const std::string problem = engine::ResourceSearch::Problem(engine::Paths::ResourceRoot());
+    if (problem.empty()) return {};
+    return "the game's resources are missing: " + problem + " (found through " +
+           engine::Paths::ResourceOrigin() +
+           "). Reinstall the game, or set TEZMO_RESOURCES to its resources folder.";
+}
+
 void PrepareData(const host::HostOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetDataDirectory(options.dataDir);
     engine::Log::OpenFile(engine::Paths::DataDirectory());
+    engine::Log::Info("resources: {} ({})", engine::Paths::ResourceRoot().string(),
+                      engine::Paths::ResourceOrigin());
     engine::PlayerPrefs::Open(engine::Paths::DataDirectory());
     if (options.seed) {
         engine::Random::Seed(*options.seed);
@@ -91,12 +116,21 @@ bool InstallAds(const host::HostOptions& options) {
     return true;
 }
 
+// The game, or null once the reason it cannot start has been told (status 1).
 std::unique_ptr<Tezmo::GameApp> StartGame(const host::HostOptions& options,
                                           const std::string& defaultScene) {
-    return Tezmo::GameApp::Create(
-        {.headless = options.headless,
-         .clearSave = options.clearSave,
-         .startScene = options.scene.empty() ? defaultScene : options.scene});
+    if (const std::string problem = ResourceProblem(); !problem.empty()) {
+        CannotStart(options, problem);
+        return nullptr;
+    }
+    std::string failure;
+    auto app =
+        Tezmo::GameApp::Create({.headless = options.headless,
+                                .clearSave = options.clearSave,
+                                .startScene = options.scene.empty() ? defaultScene : options.scene},
+                               &failure);
+    if (!app) CannotStart(options, failure);
+    return app;
 }
 
 int RunScript(const host::HostOptions& options) {
@@ -107,7 +141,7 @@ int RunScript(const host::HostOptions& options) {
     PrepareData(options);
     if (!InstallAds(options)) return 2;
     auto app = StartGame(options, "loading");
-    if (!app) return Fail("the game could not start (see the log above)", 1);
+    if (!app) return 1;
     host::GameDriver driver(*app);
     const int status = host::ScriptRunner(driver, std::cerr).Run(script.steps);
     app->Quit();
@@ -127,7 +161,7 @@ int RunAutoplay(host::HostOptions options) {
     PrepareData(options);
     if (!InstallAds(options)) return 2;
     auto app = StartGame(options, "main");
-    if (!app) return Fail("the game could not start (see the log above)", 1);
+    if (!app) return 1;
     host::GameDriver driver(*app);
     const int status = host::RunAutoplay(driver, *options.autoplay, *options.seed, std::cout);
     app->Quit();
@@ -138,7 +172,7 @@ int RunGame(const host::HostOptions& options) {
     PrepareData(options);
     if (!InstallAds(options)) return 2;
     auto app = StartGame(options, "loading");
-    if (!app) return Fail("the game could not start (see the log above)", 1);
+    if (!app) return 1;
 
     const std::optional<long> budget = FrameBudget(options);
     double last = app->Now();
@@ -173,6 +207,11 @@ int main(int argc, char** argv) {
         std::cout << host::HostUsage();
         return 0;
     }
+    if (options.man) {
+        std::cout << host::ManPage(TEZMO_VERSION, TEZMO_RELEASE_DATE).Render(host::HostUsage());
+        return 0;
+    }
+    if (options.noTerminal) engine::Log::SilenceConsole();
     if (!options.checkTables.empty()) {
         return Framework::Scripts::Table::Data::RunTableCheck(options.checkTables, std::cout);
     }

@@ -17,13 +17,14 @@ namespace {
 constexpr engine::Color kBackdrop{24, 20, 38, 255};
 }
 
-std::unique_ptr<GameApp> GameApp::Create(const GameAppOptions& options) {
+std::unique_ptr<GameApp> GameApp::Create(const GameAppOptions& options, std::string* failure) {
     auto backend = engine::CreateBackend(
-        {.headless = options.headless, .width = options.width, .height = options.height});
+        {.headless = options.headless, .width = options.width, .height = options.height}, failure);
     if (!backend) return nullptr;
     std::unique_ptr<GameApp> app(new GameApp(std::move(backend)));
     RegisterGameComponents();
     if (!BuildStartupScene({.clearSave = options.clearSave, .startScene = options.startScene})) {
+        if (failure) *failure = "the start-up scene could not be built";
         return nullptr;
     }
     return app;

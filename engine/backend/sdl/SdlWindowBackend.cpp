@@ -67,13 +67,15 @@ SDL_Renderer* MakeRenderer(SDL_Window* window) {
 
 }  // namespace
 
-std::unique_ptr<Backend> SdlWindowBackend::Create(const BackendOptions& options) {
+std::unique_ptr<Backend> SdlWindowBackend::Create(const BackendOptions& options,
+                                                  std::string& failure) {
     std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend());
-    if (!backend->Open(options)) return nullptr;
+    failure = backend->Open(options);
+    if (!failure.empty()) return nullptr;
     return backend;
 }
 
-bool SdlWindowBackend::Open(const BackendOptions& options) {
+std::string SdlWindowBackend::Open(const BackendOptions& options) {
     // A headless backend made earlier in this process may have forced the dummy drivers.
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -83,8 +85,10 @@ bool SdlWindowBackend::Open(const BackendOptions& options) {
         ScopedEnvironment environment;
         SkipInputMethod(environment);
         if (SDL_InitSubSystem(kSubsystems) != 0) {
-            Log::Error("window: SDL video did not start: {}", SDL_GetError());
-            return false;
+            const std::string error = SDL_GetError();
+            Log::Error("window: SDL video did not start: {}", error);
+            return "no display to open a window on (" + error +
+                   "); start the game in a desktop session, or use --headless";
         }
         _videoStarted = true;
         videoMs = MillisecondsSince(start);
@@ -93,15 +97,17 @@ bool SdlWindowBackend::Open(const BackendOptions& options) {
             options.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     }
     if (!_window) {
-        Log::Error("window: cannot open a window: {}", SDL_GetError());
-        return false;
+        const std::string error = SDL_GetError();
+        Log::Error("window: cannot open a window: {}", error);
+        return "cannot open a window: " + error;
     }
     SDL_SetWindowMinimumSize(_window, kMinWidth, kMinHeight);
     const double windowMs = MillisecondsSince(start);
     SDL_Renderer* renderer = MakeRenderer(_window);
     if (!renderer) {
-        Log::Error("window: no renderer at all: {}", SDL_GetError());
-        return false;
+        const std::string error = SDL_GetError();
+        Log::Error("window: no renderer at all: {}", error);
+        return "no renderer can draw in the window: " + error;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
@@ -111,7 +117,7 @@ bool SdlWindowBackend::Open(const BackendOptions& options) {
     Log::Debug("window: video up after {:.1f} ms, window {:.1f} ms, renderer {:.1f} ms", videoMs,
                windowMs, MillisecondsSince(start));
     Attach(std::make_unique<SdlRenderDevice>(renderer));
-    return true;
+    return {};
 }
 
 SdlWindowBackend::~SdlWindowBackend() {

@@ -1,4 +1,5 @@
 // The desktop host: a portrait window, or a headless run for tests and tools.
+#include <cctype>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -78,7 +79,9 @@ int CannotStart(const host::HostOptions& options, const std::string& reason) {
     engine::Log::Error("start: {}", reason);
     std::cerr << "tezmo: " << reason << "\n";
     if (options.noTerminal && !options.headless) {
-        engine::ErrorDialog::Show("Tezmo cannot start", reason);
+        std::string sentence = reason;
+        if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(sentence[0]));
+        engine::ErrorDialog::Show("Tezmo cannot start", sentence);
     }
     return 1;
 }

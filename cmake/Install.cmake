@@ -115,10 +115,11 @@ set(CPACK_PACKAGE_VERSION ${TEZMO_VERSION})
 set(CPACK_PACKAGE_CONTACT ${TEZMO_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "portrait puzzle-battle game with a chain-dragging hero")
 set(CPACK_PACKAGE_DESCRIPTION
-    "On an 11 x 7 board of coloured bricks you drag a chain of same-coloured neighbours from
-the hero; he walks it, breaking bricks and striking monsters, then fires his skills.
-Monsters walk or strike back. Clear waves for gold and experience, pick a new skill, buff
-or chain at every level-up, and spend gold on permanent upgrades between runs.")
+    "On an 11 x 7 board of coloured bricks you drag a chain of same-coloured
+neighbours from the hero; he walks it, breaking bricks and striking monsters,
+then fires his skills. Monsters walk or strike back. Clear waves for gold and
+experience, pick a new skill, buff or chain at every level-up, and spend gold
+on permanent upgrades between runs.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

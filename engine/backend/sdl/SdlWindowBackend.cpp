@@ -48,6 +48,18 @@ void SkipInputMethod(ScopedEnvironment& environment) {
     environment.Set("XCOMPOSEFILE", "/dev/null");
 }
 
+// With no display at all SDL falls back to drivers that draw where nobody sees; a window
+// there would play on unseen. Only someone who names such a driver (SDL_VIDEODRIVER) wants it.
+std::string InvisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return {};
+    const std::string_view name = driver;
+    if (name != "offscreen" && name != "dummy") return {};
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return {};
+    return std::string(name);
+}
+
 SDL_Renderer* MakeRenderer(SDL_Window* window) {
     // A renderer named in the environment (SDL_RENDER_DRIVER) is the user's choice.
     if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !HasGraphicsDevice()) {
@@ -92,6 +104,11 @@ std::string SdlWindowBackend::Open(const BackendOptions& options) {
         }
         _videoStarted = true;
         videoMs = MillisecondsSince(start);
+        if (const std::string invisible = InvisibleDriver(); !invisible.empty()) {
+            Log::Error("window: no display, only SDL's {} video driver started", invisible);
+            return "no display to open a window on (neither X11 nor Wayland answered); start "
+                   "the game in a desktop session, or use --headless";
+        }
         _window = SDL_CreateWindow(
             options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
             options.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -21,6 +21,9 @@ passes=0
 # shellcheck source=lib/installed_game.sh
 . "$(dirname "$0")/lib/installed_game.sh"
 
+# In a sanitizer build, what libdbus keeps at exit of a window session is not a leak of ours.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lib/window.lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 display=":$((RANDOM % 400 + 100))"
 Xvfb "$display" -screen 0 1080x1920x24 >/dev/null 2>&1 &
 xvfb=$!

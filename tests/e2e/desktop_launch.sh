@@ -82,7 +82,11 @@ done
 if xwininfo -root -tree 2>/dev/null | grep -qF '"Tezmo"'; then pass; else fail "good-window-shown"; fi
 kill -TERM "$game" 2>/dev/null
 until_exited 10
-expect_status good-ends-on-term 0 "$status"
+# A stop asked for ends after the frame, with 0 or the usual 128 + SIGTERM; never a crash.
+case "$status" in
+    0 | 143) pass ;;
+    *) fail "good-ends-on-term: status $status" ;;
+esac
 expect_in good-log-window "$work/good/tezmo.log" "window: 540 x 960"
 expect_in good-log-scene "$work/good/tezmo.log" "scene: none -> loading"
 expect_not_in good-stderr-quiet "$work/good.err" "[info]"

@@ -165,6 +165,18 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
               o.help = true;
               return std::string();
           }}},
+        {"--no-terminal",
+         {false, false,
+          [](HostOptions& o, const std::string&) {
+              o.noTerminal = true;
+              return std::string();
+          }}},
+        {"--man",
+         {false, false,
+          [](HostOptions& o, const std::string&) {
+              o.man = true;
+              return std::string();
+          }}},
     };
     return flags;
 }
@@ -229,6 +241,8 @@ Tezmo, a puzzle-battle game. Without options it opens a portrait window.
                         was chosen in the settings or the system's language says
   --fps N               at most N frames a second in the window (1-240; default: the
                         display's refresh rate where it paces the window, else 60)
+  --no-terminal         started from a desktop menu: log to the data directory only and
+                        show a failed start in a message box
   --help                show this text
 )";
 }

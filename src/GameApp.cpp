@@ -20,16 +20,20 @@ namespace {
 constexpr engine::Color kBackdrop{24, 20, 38, 255};
 }
 
-std::unique_ptr<GameApp> GameApp::Create(const GameAppOptions& options) {
+std::unique_ptr<GameApp> GameApp::Create(const GameAppOptions& options, std::string* failure) {
     // Broken tables would only show as a battle that never ends or never starts: say so now.
-    if (!Framework::Scripts::Table::Data::CheckTablesForPlay()) return nullptr;
+    if (!Framework::Scripts::Table::Data::CheckTablesForPlay()) {
+        if (failure) *failure = "the game's tables are broken (the log lists each issue)";
+        return nullptr;
+    }
     auto backend = engine::CreateBackend(
-        {.headless = options.headless, .width = options.width, .height = options.height});
+        {.headless = options.headless, .width = options.width, .height = options.height}, failure);
     if (!backend) return nullptr;
     std::unique_ptr<GameApp> app(new GameApp(std::move(backend), options.drawEveryFrame));
     RegisterGameComponents();
     LanguageManager::Instance().SetRunLanguage(options.language);
     if (!BuildStartupScene({.clearSave = options.clearSave, .startScene = options.startScene})) {
+        if (failure) *failure = "the start-up scene could not be built";
         return nullptr;
     }
     if (options.battleSpeed) BattleSpeedChoice::Apply(*options.battleSpeed);

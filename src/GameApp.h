@@ -34,8 +34,10 @@ struct GameAppOptions {
 // The desktop host and the test kit both run the game through this.
 class GameApp : public engine::FrameHost {
 public:
-    // Null (logged) when the backend cannot start or the start-up scene is missing.
-    static std::unique_ptr<GameApp> Create(const GameAppOptions& options);
+    // Null (logged) when the backend cannot start or the start-up scene is missing;
+    // `failure`, when given, receives the reason.
+    static std::unique_ptr<GameApp> Create(const GameAppOptions& options,
+                                           std::string* failure = nullptr);
     ~GameApp() override;
 
     // One frame of `delta` seconds of real time.

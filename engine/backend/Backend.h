@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/backend/BackendOptions.h"
@@ -66,7 +67,9 @@ private:
 };
 
 // The backend `options` ask for; null when it cannot start (logged), e.g. a window without a
-// display or a size that is not positive.
-std::unique_ptr<Backend> CreateBackend(const BackendOptions& options);
+// display or a size that is not positive. `failure`, when given, receives the reason in words a
+// player can act on.
+std::unique_ptr<Backend> CreateBackend(const BackendOptions& options,
+                                       std::string* failure = nullptr);
 
 }  // namespace engine

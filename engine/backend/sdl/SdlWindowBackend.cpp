@@ -50,6 +50,18 @@ void SkipInputMethod(ScopedEnvironment& environment) {
     environment.Set("XCOMPOSEFILE", "/dev/null");
 }
 
+// With no display at all SDL falls back to drivers that draw where nobody sees; a window
+// there would play on unseen. Only someone who names such a driver (SDL_VIDEODRIVER) wants it.
+std::string InvisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return {};
+    const std::string_view name = driver;
+    if (name != "offscreen" && name != "dummy") return {};
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return {};
+    return std::string(name);
+}
+
 // Without a graphics device every renderer SDL has rasterises on the CPU, and its software
 // renderer's scaled and turned copies are slow. The frame is drawn instead the way a headless
 // run draws it, into pixels of our own, and handed to the window in one update: the same
@@ -89,13 +101,15 @@ SDL_Renderer* MakeRenderer(SDL_Window* window) {
 
 }  // namespace
 
-std::unique_ptr<Backend> SdlWindowBackend::Create(const BackendOptions& options) {
+std::unique_ptr<Backend> SdlWindowBackend::Create(const BackendOptions& options,
+                                                  std::string& failure) {
     std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend());
-    if (!backend->Open(options)) return nullptr;
+    failure = backend->Open(options);
+    if (!failure.empty()) return nullptr;
     return backend;
 }
 
-bool SdlWindowBackend::Open(const BackendOptions& options) {
+std::string SdlWindowBackend::Open(const BackendOptions& options) {
     // A headless backend made earlier in this process may have forced the dummy drivers.
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -105,18 +119,26 @@ bool SdlWindowBackend::Open(const BackendOptions& options) {
         ScopedEnvironment environment;
         SkipInputMethod(environment);
         if (SDL_InitSubSystem(kSubsystems) != 0) {
-            Log::Error("window: SDL video did not start: {}", SDL_GetError());
-            return false;
+            const std::string error = SDL_GetError();
+            Log::Error("window: SDL video did not start: {}", error);
+            return "no display to open a window on (" + error +
+                   "); start the game in a desktop session, or use --headless";
         }
         _videoStarted = true;
         videoMs = MillisecondsSince(start);
+        if (const std::string invisible = InvisibleDriver(); !invisible.empty()) {
+            Log::Error("window: no display, only SDL's {} video driver started", invisible);
+            return "no display to open a window on (neither X11 nor Wayland answered); start "
+                   "the game in a desktop session, or use --headless";
+        }
         _window = SDL_CreateWindow(
             options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
             options.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     }
     if (!_window) {
-        Log::Error("window: cannot open a window: {}", SDL_GetError());
-        return false;
+        const std::string error = SDL_GetError();
+        Log::Error("window: cannot open a window: {}", error);
+        return "cannot open a window: " + error;
     }
     SDL_SetWindowMinimumSize(_window, kMinWidth, kMinHeight);
     const double windowMs = MillisecondsSince(start);
@@ -127,13 +149,14 @@ bool SdlWindowBackend::Open(const BackendOptions& options) {
                        videoMs, windowMs, MillisecondsSince(start));
             Attach(std::move(device));
             _fixedFrame = true;
-            return true;
+            return {};
         }
     }
     SDL_Renderer* renderer = MakeRenderer(_window);
     if (!renderer) {
-        Log::Error("window: no renderer at all: {}", SDL_GetError());
-        return false;
+        const std::string error = SDL_GetError();
+        Log::Error("window: no renderer at all: {}", error);
+        return "no renderer can draw in the window: " + error;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
@@ -144,7 +167,7 @@ bool SdlWindowBackend::Open(const BackendOptions& options) {
     Log::Debug("window: video up after {:.1f} ms, window {:.1f} ms, renderer {:.1f} ms", videoMs,
                windowMs, MillisecondsSince(start));
     Attach(std::make_unique<SdlRenderDevice>(renderer));
-    return true;
+    return {};
 }
 
 SdlWindowBackend::~SdlWindowBackend() {

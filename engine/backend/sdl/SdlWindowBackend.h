@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/backend/Backend.h"
@@ -14,7 +15,8 @@ namespace engine {
 // path is missing). Mouse and the first finger become the one primary pointer.
 class SdlWindowBackend final : public Backend {
 public:
-    static std::unique_ptr<Backend> Create(const BackendOptions& options);
+    // Null when there is no display, window or renderer; `failure` then says which.
+    static std::unique_ptr<Backend> Create(const BackendOptions& options, std::string& failure);
     ~SdlWindowBackend() override;
 
     bool IsHeadless() const override { return false; }
@@ -27,7 +29,8 @@ protected:
 
 private:
     SdlWindowBackend() = default;
-    bool Open(const BackendOptions& options);
+    // Empty when the window is up, else why not.
+    std::string Open(const BackendOptions& options);
     std::optional<InputEvent> Translate(const SDL_Event& event);
     // Focus and visibility become one "away" state: Paused when it begins, Resumed when the
     // window is both shown and focused again.

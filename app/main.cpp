@@ -336,6 +336,9 @@ int RunReplay(host::HostOptions options) {
     session.Feed(reader.frames().front());
     auto app = StartGame(options, header.scene, header.battleSpeed);
     if (!app) return 1;
+    // An advert closes itself where the recorded session had nobody to close it, and waits
+    // for the recorded finger where it had a player.
+    sdk::sim::AdRuntime::Instance().Stage().SetAutoClose(header.headless);
     const std::string problem = PlayFrames(*app, reader, options);
     app->Quit();
     session.Stop();

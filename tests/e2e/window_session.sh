@@ -223,6 +223,19 @@ game=""
 [ "$status" -eq 143 ] || fail "the game exited with status $status, not 143, on SIGTERM"
 grep -rq 'Coin' "$work/data" || fail "no save with the coins in the data directory"
 
+# The window session was recorded, fast swipes, focus changes and all: played back headless it
+# ends with the same save.
+recorded=$(ls "$work/data/replays/"*.tzreplay 2>/dev/null | head -1)
+[ -n "$recorded" ] || fail "the window session left no replay in the data directory"
+"$tezmo" --replay "$recorded" --data-dir "$work/replayed" >/dev/null 2>"$work/replay.err" ||
+    { tail -3 "$work/replay.err"; fail "the window session's replay did not play to its end"; }
+for file in prefs.json run.json; do
+    if [ -e "$work/data/$file" ] || [ -e "$work/replayed/$file" ]; then
+        cmp -s "$work/data/$file" "$work/replayed/$file" ||
+            fail "the replay of the window session ends with another $file"
+    fi
+done
+
 # One scripted battle screen, drawn in a window and headless: the same pixels.
 printf '%s\n' 'until view MainUI 10' 'wait 0.5' 'tap MainUI/fight' 'until scene game 10' \
     'until view NewBeeUI 10' 'wait 0.5' 'tap NewBeeUI/panel/close' 'until turn 20' 'wait 1' \

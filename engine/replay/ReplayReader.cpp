@@ -59,15 +59,18 @@ ReplayReader ReplayReader::FromBytes(std::string_view bytes) {
         return reader;
     }
     std::string data;
-    reader.inflateAll(bytes.substr(magic.size() + prefix.position()), data);
+    const bool ended = reader.inflateAll(bytes.substr(magic.size() + prefix.position()), data);
     reader.readRecords(data);
+    if (!ended) reader.stop(Status::Damaged, "the replay's last bytes are missing");
     return reader;
 }
 
-void ReplayReader::inflateAll(std::string_view compressed, std::string& out) {
+bool ReplayReader::inflateAll(std::string_view compressed, std::string& out) {
     z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
-        return stop(Status::Damaged, "the decompressor did not start");
+    if (inflateInit(&stream) != Z_OK) {
+        stop(Status::Damaged, "the decompressor did not start");
+        return false;
+    }
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
     stream.avail_in = static_cast<uInt>(compressed.size());
     std::array<unsigned char, 16384> chunk{};
@@ -82,8 +85,10 @@ void ReplayReader::inflateAll(std::string_view compressed, std::string& out) {
     }
     const size_t at = compressed.size() - stream.avail_in;
     inflateEnd(&stream);
-    if (result == Z_STREAM_END || result == Z_BUF_ERROR) return;
-    stop(Status::Damaged, "the compressed data is damaged at byte " + std::to_string(at));
+    if (result == Z_STREAM_END) return true;
+    if (result != Z_BUF_ERROR)
+        stop(Status::Damaged, "the compressed data is damaged at byte " + std::to_string(at));
+    return false;
 }
 
 void ReplayReader::readRecords(std::string_view data) {

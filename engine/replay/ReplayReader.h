@@ -33,7 +33,8 @@ public:
     const std::vector<ReplayFrame>& frames() const { return _frames; }
 
 private:
-    void inflateAll(std::string_view compressed, std::string& out);
+    // Whether the stream came to its end.
+    bool inflateAll(std::string_view compressed, std::string& out);
     void readRecords(std::string_view data);
     void stop(Status status, std::string problem);
 

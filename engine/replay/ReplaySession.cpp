@@ -21,6 +21,7 @@ bool ReplaySession::StartRecording(const std::filesystem::path& file, const Repl
     if (!_writer->Open(file, header)) return false;
     _file = file;
     _frame = {};
+    Log::SetFaultNote(FaultNote());
     Log::Info("replay: recording this session into {}", file.string());
     return true;
 }
@@ -31,6 +32,7 @@ void ReplaySession::StartReplaying(const std::filesystem::path& file) {
     _replaying = true;
     _framesFed = 0;
     _divergence.clear();
+    Log::SetFaultNote(FaultNote());
 }
 
 void ReplaySession::Feed(ReplayFrame frame) {
@@ -45,6 +47,7 @@ void ReplaySession::Stop() {
     if (_replaying) MainThreadQueue::Instance().ExpectNextDrain(std::nullopt);
     _replaying = false;
     _file.clear();
+    Log::SetFaultNote({});
 }
 
 bool ReplaySession::Recording() const {

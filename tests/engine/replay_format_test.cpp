@@ -10,11 +10,13 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/Log.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/replay/ReplayArchive.h"
 #include "engine/replay/ReplayDecoder.h"
 #include "engine/replay/ReplayEncoder.h"
 #include "engine/replay/ReplayReader.h"
+#include "engine/replay/ReplaySession.h"
 #include "engine/replay/ReplayWriter.h"
 
 namespace {
@@ -158,6 +160,22 @@ TEST_F(ReplayFormat, TheArchiveKeepsTheNewestSessions) {
     EXPECT_FALSE(fs::exists(folder / "session-20270101-000000-1.tzreplay"));
     EXPECT_TRUE(fs::exists(folder / "session-20270101-000024-1.tzreplay"));
     EXPECT_TRUE(fs::exists(folder / "notes.txt"));
+}
+
+TEST_F(ReplayFormat, AFaultLoggedWhileRecordingNamesTheReplayFile) {
+    engine::LogCapture log;
+    const fs::path file = _dir / "faulty.tzreplay";
+    engine::ReplaySession& session = engine::ReplaySession::Instance();
+    ASSERT_TRUE(session.StartRecording(file, Header()));
+    engine::Log::Error("routine failed: boom");
+    engine::Log::Warning("only a warning");
+    session.Stop();
+    engine::Log::Error("after the session");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "routine failed: boom (replay: " + file.string() + ")"));
+    EXPECT_FALSE(log.Contains("only a warning (replay"));
+    EXPECT_FALSE(log.Contains("after the session (replay"));
+    EXPECT_EQ(engine::ReplayReader::FromFile(file).status(), Status::Complete);
 }
 
 TEST(ReplayDecoder, ValuesPastTheEndOrOutOfBoundsFailAndStayFailed) {

@@ -175,10 +175,13 @@ stop_with() {  # stop_with NAME SIGNAL EXPECTED_STATUS COMMAND...
 for signal in INT:130 TERM:143; do
     stop_with "autoplay-${signal%:*}" "${signal%:*}" "${signal#*:}" \
         "$tezmo" --headless --autoplay=100000 --data-dir "$work/stop"
+    # Idle headless frames are so cheap that an optimised build would play them all before the
+    # signal came: drawing every frame keeps these runs going.
     stop_with "script-${signal%:*}" "${signal%:*}" "${signal#*:}" \
-        "$tezmo" --headless --data-dir "$work/stop" --script "$work/long.script"
+        env TEZMO_DRAW_EVERY_FRAME=1 "$tezmo" --headless --data-dir "$work/stop" \
+        --script "$work/long.script"
     stop_with "frames-${signal%:*}" "${signal%:*}" "${signal#*:}" \
-        "$tezmo" --headless --data-dir "$work/stop" --seconds 86400
+        env TEZMO_DRAW_EVERY_FRAME=1 "$tezmo" --headless --data-dir "$work/stop" --seconds 86400
 done
 
 # The tutorial and the skip offer open together on a first run with a best wave of 3 or more:

@@ -29,7 +29,7 @@ struct RunRecord {
     std::vector<int> offered;                    // every id a level-up offered
     int kills = 0;
     double gameSeconds = 0.0;
-    std::string end;  // "dead", "turn_limit" or "error"
+    std::string end;  // "dead", "turn_limit", "error", or "interrupted" to be taken up again
     std::string error;
     size_t liveObjects = 0;  // scene objects alive at home before the run
     bool stranded = false;   // the bot could not get back home: no further run can start
@@ -48,11 +48,22 @@ public:
 
     // A shorter run for measurements: the run ends as "turn_limit" after `turns` turns.
     void SetTurnLimit(int turns) { _turnLimit = turns; }
+    // After every `turns` turns played in this process, the run stops at the start of a turn
+    // with that turn kept in run.json, and ends as "interrupted".
+    void SetInterruptEvery(int turns) { _interruptEvery = turns; }
 
     RunRecord Play(int run, uint64_t seed);
+    // Goes on with an interrupted run: its battle is taken up from run.json.
+    RunRecord Resume(RunRecord record);
+
+    // The source the bot picks level-up cards with, as text, and taking it up again.
+    std::string ChoicesState() const;
+    bool RestoreChoices(const std::string& state);
 
 private:
+    RunRecord play(RunRecord record);
     bool start_battle(RunRecord& record);
+    bool interrupt(Tezmo::RefereeSystem& referee, RunRecord& record);
     void play_turns(RunRecord& record);
     // Answers a dialog on screen; whether there was one.
     bool answer_dialog();
@@ -62,6 +73,8 @@ private:
 
     GameDriver& _driver;
     int _turnLimit = kTurnLimit;
+    int _interruptEvery = 0;
+    int _turnsHere = 0;
     ChainPlanner _planner;
     std::mt19937_64 _choices;
     std::vector<int> _offered;

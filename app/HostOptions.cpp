@@ -109,6 +109,16 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
               o.autoplay = static_cast<int>(runs);
               return std::string();
           }}},
+        {"--interrupt-every",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              long turns = 0;
+              auto error = NeedPositive("--interrupt-every", v, turns);
+              if (!error.empty()) return error;
+              if (turns > 100000) return "--interrupt-every takes 1 to 100000, not " + v;
+              o.interruptEvery = static_cast<int>(turns);
+              return std::string();
+          }}},
         {"--script",
          {true, false,
           [](HostOptions& o, const std::string& v) { return NeedPath("--script", v, o.script); }}},
@@ -187,6 +197,8 @@ Tezmo, a puzzle-battle game. Without options it opens a portrait window.
   --seed N              seed the random source (default: random)
   --scene NAME          start straight in a scene: loading, main or game
   --autoplay[=RUNS]     let a bot play RUNS whole runs and print one JSON line per run
+  --interrupt-every K   with --autoplay: end the process every K turns and continue the
+                        run in a fresh one (the run lines stay the same)
   --script FILE         run a scripted session, one step a line
   --check-tables DIR    check the six design tables in DIR and exit
   --gallery F.png       draw every texture and template on one sheet

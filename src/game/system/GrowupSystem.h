@@ -45,6 +45,9 @@ public:
     // "LOCAL_WAVE_UPDATE" [int wave].
     void on_wave_update(const MessageData& data);
 
+    // Takes up a battle where it was: the level reached and the experience toward the next.
+    void Restore(int level, int exp);
+
     int Level() const { return _level; }
     int Exp() const { return _exp; }
     bool IsPlaying() const { return _isPlaying; }

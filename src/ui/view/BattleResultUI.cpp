@@ -1,11 +1,16 @@
 #include "ui/view/BattleResultUI.h"
 
+#include "data/GamePrefs.h"
+#include "data/RunSnapshotFile.h"
+
 #include <any>
 #include <memory>
 #include <string>
 
 #include "advertise/AdPositionID.h"
 #include "common/MessageType.h"
+#include "data/GamePrefs.h"
+#include "data/RunSnapshotFile.h"
 #include "engine/core/GameObject.h"
 #include "game/system/RefereeSystem.h"
 #include "manager/GameFacade.h"
@@ -45,6 +50,7 @@ void BattleResultUI::Show(const MessageData& data) {
     show_gold(RefereeSystem::Gold);
     on_record_wave();
     on_give_gold();
+    end_run();
     GameFacade& facade = GameFacade::Instance();
     facade.TzSDKManager().UploadUserAction();
     if (RefereeSystem::Gold > 0) SetActive(_doubleButton.Get(), true);
@@ -65,6 +71,12 @@ void BattleResultUI::Release() {
 
 void BattleResultUI::on_record_wave() {
     if (RecordWaveAct) RecordWaveAct(RefereeSystem::Wave);
+}
+
+void BattleResultUI::end_run() {
+    // Banked: the run's snapshot is spent, even if the game is killed before it is removed.
+    GamePrefs::Set(PrefKeys::LastBankedRun, RefereeSystem::Serial);
+    RunSnapshotFile::Remove();
 }
 
 void BattleResultUI::on_give_gold() {

@@ -31,6 +31,7 @@ public:
 
     void on_record_wave();
     void on_give_gold();
+    void end_run();
     void on_double_event();
     void on_ok_event();
     // "AD_REWARD_ISSUED" [string placement].

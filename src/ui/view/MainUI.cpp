@@ -6,6 +6,7 @@
 
 #include "common/MessageType.h"
 #include "data/GamePrefs.h"
+#include "data/RunResume.h"
 #include "engine/anim/Animator.h"
 #include "engine/platform/Log.h"
 #include "manager/GameFacade.h"
@@ -84,6 +85,7 @@ void MainUI::show_finger() {
 }
 
 void MainUI::enter_game_obj() {
+    if (RunResume::Offered()) RunResume::Choose();
     GameFacade::Instance().TzSceneManager().SwitchScene(std::make_shared<GameScene>());
 }
 

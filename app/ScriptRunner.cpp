@@ -57,6 +57,11 @@ bool players_turn() {
            engine::Time::timeScale() > 0.0f;
 }
 
+bool turn_saved() {
+    const Tezmo::RefereeSystem* referee = GameDriver::Referee();
+    return referee && referee->IsTurnSaved();
+}
+
 // The battle screen while it is shown, else null.
 const Tezmo::BattleUI* shown_hud() {
     auto& views = Tezmo::GameFacade::Instance().TzUIManager();
@@ -135,6 +140,9 @@ std::string ScriptRunner::run_step(const UntilStep& step) {
         case UntilStep::What::Turn:
             if (run_until(players_turn, step.seconds)) return {};
             return "the phase is " + std::to_string(current_phase()) + ", the player may not draw";
+        case UntilStep::What::Saved:
+            if (run_until(turn_saved, step.seconds)) return {};
+            return "the battle has not kept the player's turn";
         case UntilStep::What::Phase: {
             if (run_until([&] { return current_phase() == step.phase; }, step.seconds)) return {};
             return "the phase is " + std::to_string(current_phase());
@@ -276,6 +284,11 @@ std::string ScriptRunner::run_step(const ExpectStep& step) {
         if (!label) return "no label " + step.text + " on screen";
         if (*label == step.label) return {};
         return "the label shows \"" + *label + "\"";
+    }
+    if (step.what == ExpectStep::What::Board) {
+        const std::string board = BoardText(ReadBoardSnapshot());
+        if (board == step.text) return {};
+        return "the board is " + (board.empty() ? std::string("not on screen") : board);
     }
     if (step.what >= ExpectStep::What::View) return expect_choice(step);
     return expect_number(step);

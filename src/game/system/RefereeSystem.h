@@ -116,6 +116,8 @@ public:
     // Keeps this turn in run.json unless it is kept already; whether it is on the disk. Only
     // a quiet turn is kept.
     bool SaveTurn();
+    // The player's turn now begun is the one run.json keeps.
+    bool IsTurnSaved() const { return _turn > 0 && _turn == _savedTurn; }
     bool IsListening() const { return _listening; }
     const Framework::Scripts::Table::Data::LevelData* CurrentLevelData() const {
         return _levelData ? &*_levelData : nullptr;

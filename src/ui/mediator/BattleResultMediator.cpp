@@ -1,5 +1,6 @@
 #include "ui/mediator/BattleResultMediator.h"
 
+#include "data/RunBanking.h"
 #include "engine/platform/Log.h"
 #include "manager/GameFacade.h"
 
@@ -18,6 +19,9 @@ void BattleResultMediator::OnRegister() {
     if (!view) return;
     view->RecordWaveAct = [this](int32_t wave) { RecordWave(wave); };
     view->GiveGoldAct = [this](int32_t gold) { GiveGold(gold); };
+    view->BankAct = [this](int32_t gold, int32_t wave, int32_t serial) {
+        if (_proxy) RunBanking::Bank(*_proxy, gold, wave, serial);
+    };
 }
 
 void BattleResultMediator::OnRemove() {
@@ -26,6 +30,7 @@ void BattleResultMediator::OnRemove() {
     if (!view) return;
     view->RecordWaveAct = nullptr;
     view->GiveGoldAct = nullptr;
+    view->BankAct = nullptr;
 }
 
 void BattleResultMediator::GiveGold(int32_t gold) {

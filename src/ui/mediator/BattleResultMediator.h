@@ -11,8 +11,8 @@
 
 namespace Tezmo {
 
-// Banks what the result dialog shows: the run's gold into the coins, the wave into the best
-// wave when it is higher.
+// Banks what the result dialog shows (RunBanking): the run's gold into the coins, the wave into
+// the best wave when it is higher; and the doubled gold of a rewarded video.
 class BattleResultMediator : public engine::mvc::Mediator {
 public:
     BattleResultMediator(std::string mediatorName, BattleResultUI* viewComponent);

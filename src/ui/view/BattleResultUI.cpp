@@ -1,17 +1,13 @@
 #include "ui/view/BattleResultUI.h"
 
-#include "data/GamePrefs.h"
-#include "data/RunSnapshotFile.h"
-
 #include <any>
 #include <memory>
 #include <string>
 
 #include "advertise/AdPositionID.h"
 #include "common/MessageType.h"
-#include "data/GamePrefs.h"
-#include "data/RunSnapshotFile.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
 #include "game/system/RefereeSystem.h"
 #include "manager/GameFacade.h"
 #include "scene/MainScene.h"
@@ -48,8 +44,6 @@ void BattleResultUI::Show(const MessageData& data) {
             WaveTextId, {std::to_string(RefereeSystem::Wave)}));
     }
     show_gold(RefereeSystem::Gold);
-    on_record_wave();
-    on_give_gold();
     end_run();
     GameFacade& facade = GameFacade::Instance();
     facade.TzSDKManager().UploadUserAction();
@@ -74,9 +68,11 @@ void BattleResultUI::on_record_wave() {
 }
 
 void BattleResultUI::end_run() {
-    // Banked: the run's snapshot is spent, even if the game is killed before it is removed.
-    GamePrefs::Set(PrefKeys::LastBankedRun, RefereeSystem::Serial);
-    RunSnapshotFile::Remove();
+    if (!BankAct) {
+        engine::Log::Error("BattleResultUI: nothing banks run {}", RefereeSystem::Serial);
+        return;
+    }
+    BankAct(RefereeSystem::Gold, RefereeSystem::Wave, RefereeSystem::Serial);
 }
 
 void BattleResultUI::on_give_gold() {

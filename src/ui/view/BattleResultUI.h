@@ -12,7 +12,7 @@
 namespace Tezmo {
 
 // The end of a run: the wave reached and the gold collected (RefereeSystem::Wave and ::Gold).
-// Showing it banks the gold and the best wave through the mediator's callbacks; the double
+// Showing it banks the run (gold, best wave, its serial) through the mediator; the double
 // button pays the gold once more for a "DoubleGold" video, once per showing; OK goes home.
 class BattleResultUI : public BaseUI {
 public:
@@ -47,6 +47,8 @@ public:
     engine::Ref<engine::Button> _doubleButton;
     std::function<void(int32_t)> RecordWaveAct;
     std::function<void(int32_t)> GiveGoldAct;
+    // (gold, wave, run serial): the run's one banking.
+    std::function<void(int32_t, int32_t, int32_t)> BankAct;
 
 private:
     void play_header();

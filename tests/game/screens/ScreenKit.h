@@ -100,11 +100,14 @@ protected:
 private:
     std::filesystem::path KeepData() {
         _kit->Quit();
-        _keep = std::make_unique<kit::TempDir>();
-        const auto target = _keep->path();
+        // A second restart copies out of the directory kept by the first, so that one is
+        // given up only after the copy.
+        auto keep = std::make_unique<kit::TempDir>();
+        const auto target = keep->path();
         std::filesystem::copy(_kit->dataDirectory(), target,
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
+        _keep = std::move(keep);
         return target;
     }
 

@@ -193,6 +193,12 @@ Result parse_expect(const std::string& text, const std::vector<std::string>& w) 
         step.label = Tezmo::LanguageManager::WithLineBreaks(rest_after(text, 3));
         return step;
     }
+    if (w[1] == "snapshot") {
+        if (w.size() != 3) return std::string("expect snapshot needs one file");
+        step.what = ExpectStep::What::Snapshot;
+        step.text = w[2];
+        return step;
+    }
     if (w[1] == "board") {
         if (w.size() != 3) return std::string("expect board needs its rows joined by /");
         step.what = ExpectStep::What::Board;
@@ -213,7 +219,8 @@ Result parse_expect(const std::string& text, const std::vector<std::string>& w) 
         step.number = *number;
         return step;
     }
-    return "expect what? (hp, wave, gold, coins, best, upgrade, cell, label, board, view, node, "
+    return "expect what? (hp, wave, gold, coins, best, upgrade, cell, label, board, snapshot, "
+           "view, node, "
            "onscreen, toggle, preview): " +
            w[1];
 }

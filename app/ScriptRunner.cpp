@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -10,12 +11,15 @@
 #include "GameDriver.h"
 #include "common/MessageType.h"
 #include "data/PlayerProxy.h"
+#include "data/RunSnapshotCodec.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Toggle.h"
 #include "game/Player.h"
 #include "game/role/SuperMan.h"
 #include "game/system/RefereeSystem.h"
+#include "game/system/RunSnapshotter.h"
 #include "manager/GameFacade.h"
 #include "sdk/sim/AdRuntime.h"
 #include "sdk/sim/AdStage.h"
@@ -290,8 +294,28 @@ std::string ScriptRunner::run_step(const ExpectStep& step) {
         if (board == step.text) return {};
         return "the board is " + (board.empty() ? std::string("not on screen") : board);
     }
+    if (step.what == ExpectStep::What::Snapshot) return expect_snapshot(step.text);
     if (step.what >= ExpectStep::What::View) return expect_choice(step);
     return expect_number(step);
+}
+
+std::string ScriptRunner::expect_snapshot(const std::string& file) {
+    const std::optional<std::string> kept = engine::Paths::ReadFile(file);
+    if (!kept) return "no snapshot file " + file;
+    const Tezmo::RunSnapshotCodec::Result read = Tezmo::RunSnapshotCodec::Read(*kept);
+    if (!read.snapshot) return file + " is no snapshot: " + read.error;
+    const Tezmo::RefereeSystem* referee = GameDriver::Referee();
+    const auto now = referee ? Tezmo::RunSnapshotter::Capture(*referee) : std::nullopt;
+    if (!now) return "no battle to compare with " + file;
+    const std::string expected = Tezmo::RunSnapshotCodec::Write(*read.snapshot);
+    const std::string actual = Tezmo::RunSnapshotCodec::Write(*now);
+    if (actual == expected) return {};
+    const auto [at, unused] =
+        std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
+    const size_t from =
+        static_cast<size_t>(std::max<std::ptrdiff_t>(0, at - expected.begin() - 30));
+    return "the battle differs from " + file + ": it keeps ..." + expected.substr(from, 70) +
+           "... where the battle has ..." + actual.substr(from, 70) + "...";
 }
 
 std::string ScriptRunner::expect_choice(const ExpectStep& step) {

@@ -48,7 +48,8 @@ struct ScreenshotStep {
     std::string file;
 };
 // expect hp|wave|gold|coins|best|upgrade N, expect cell R,C KIND, expect label NODE TEXT,
-// expect board ROWS (as BoardText writes them),
+// expect board ROWS (as BoardText writes them), expect snapshot FILE (the battle is the run
+// that FILE, a copy of run.json, keeps),
 // expect view NAME shown|hidden, expect node NODE shown|hidden, expect onscreen NODE yes|no,
 // expect toggle NODE on|off, expect preview some|none
 struct ExpectStep {
@@ -62,6 +63,7 @@ struct ExpectStep {
         Cell,
         Label,
         Board,
+        Snapshot,
         View,
         Node,
         OnScreen,
@@ -70,7 +72,7 @@ struct ExpectStep {
     } what = What::Hp;
     int number = 0;
     Cell cell;
-    std::string text;   // the cell kind, the label's node, the board, the view or the element
+    std::string text;   // the cell kind, the label's node, the board, the file, the view or node
     std::string label;  // the label's text, a written backslash-n read as a line break
     bool flag = false;  // shown, yes, on, some
 };

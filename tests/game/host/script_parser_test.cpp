@@ -174,8 +174,10 @@ TEST(ScriptParser, NamesTheFirstLineItCannotRead) {
         {"expect hp 1 2", "1: expect hp needs one whole number"},
         {"expect cell 1,2 dragon", "1: not a cell kind (brick, hero, monster, empty): dragon"},
         {"expect mood 3",
-         "1: expect what? (hp, wave, gold, coins, best, upgrade, cell, label, board, view, node, "
-         "onscreen, toggle, preview): mood"},
+         "1: expect what? (hp, wave, gold, coins, best, upgrade, cell, label, board, snapshot, "
+         "view, node, onscreen, toggle, preview): mood"},
+        {"expect snapshot", "1: expect needs WHAT and a value"},
+        {"expect snapshot a.json b.json", "1: expect snapshot needs one file"},
         {"expect board 012/345 678", "1: expect board needs its rows joined by /"},
         {"expect best", "1: expect needs WHAT and a value"},
         {"expect upgrade two", "1: expect upgrade needs one whole number"},

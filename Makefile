@@ -4,7 +4,7 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-asan soak fuzz bench format clean
+.PHONY: all deps build run test test-asan soak fuzz bench format sounds clean
 
 all: build
 
@@ -54,6 +54,12 @@ fuzz: deps
 
 bench: build
 	@set -e; for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Composes, renders and levels resources/Audio/*.ogg and prints their loudness table; the
+# synthesiser, soundfont and encoders it needs are installed for this target only.
+sounds:
+	@scripts/install-deps sounds
+	@python3 tools/gen_sounds.py
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -24,6 +24,8 @@ struct HostOptions {
     std::string checkTables;
     std::string gallery;
     std::string adsConfig;
+    // The language of this run (0-3), whatever was chosen or the system says.
+    std::optional<int> language;
     bool help = false;
 };
 

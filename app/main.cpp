@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +22,7 @@
 #include "HostOptions.h"
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
+#include "StopSignal.h"
 #include "config/TableChecker.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
@@ -33,11 +33,6 @@
 namespace {
 
 constexpr float kFixedDelta = 1.0f / 60.0f;
-volatile std::sig_atomic_t g_stopRequested = 0;
-
-void RequestStop(int) {
-    g_stopRequested = 1;
-}
 
 int Fail(const std::string& message, int status) {
     std::cerr << "tezmo: " << message << "\n";
@@ -78,6 +73,22 @@ std::optional<long> FrameBudget(const host::HostOptions& options) {
     return budget;
 }
 
+// The bot and a script decide how long they play and what they capture: a frame budget or a
+// screenshot beside them would be ignored, so it is refused.
+std::string PlayLengthClash(const host::HostOptions& options) {
+    const char* mode = options.autoplay ? "--autoplay" : !options.script.empty() ? "--script" : "";
+    if (*mode == '\0') return {};
+    const char* ignored = !options.screenshot.empty() ? "--screenshot"
+                          : options.frames            ? "--frames"
+                          : options.seconds           ? "--seconds"
+                                                      : "";
+    if (*ignored == '\0') return {};
+    return std::string(ignored) + " cannot be used with " + mode +
+           (options.autoplay ? " (the bot plays its runs to the end)"
+                             : " (the script's own steps say how long it runs and what it "
+                               "captures)");
+}
+
 void PrepareData(const host::HostOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetDataDirectory(options.dataDir);
     engine::Log::OpenFile(engine::Paths::DataDirectory());
@@ -100,27 +111,40 @@ bool InstallAds(const host::HostOptions& options) {
     return true;
 }
 
+// `battleSpeed` (percent) overrides the player's game speed for this run.
 std::unique_ptr<Tezmo::GameApp> StartGame(const host::HostOptions& options,
-                                          const std::string& defaultScene) {
+                                          const std::string& defaultScene,
+                                          std::optional<int> battleSpeed = std::nullopt) {
     return Tezmo::GameApp::Create(
         {.headless = options.headless,
          .clearSave = options.clearSave,
-         .startScene = options.scene.empty() ? defaultScene : options.scene});
+         .startScene = options.scene.empty() ? defaultScene : options.scene,
+         .language = options.language,
+         .battleSpeed = battleSpeed});
 }
 
+// Scripts and the bot play at the normal pace, whatever the player chose.
+constexpr int kScriptedSpeed = 100;
+
 int RunScript(const host::HostOptions& options) {
+    std::error_code ec;
+    if (std::filesystem::exists(options.script, ec) &&
+        !std::filesystem::is_regular_file(options.script, ec)) {
+        return Fail("--script: " + options.script + " is not a file", 2);
+    }
     std::ifstream file(options.script);
     if (!file) return Fail("--script: cannot read " + options.script, 2);
     const host::ParsedScript script = host::ParseScript(file);
+    if (file.bad()) return Fail("--script: cannot read " + options.script, 2);
     if (!script.error.empty()) return Fail(options.script + ":" + script.error, 2);
     PrepareData(options);
     if (!InstallAds(options)) return 2;
-    auto app = StartGame(options, "loading");
+    auto app = StartGame(options, "loading", kScriptedSpeed);
     if (!app) return Fail("the game could not start (see the log above)", 1);
     host::GameDriver driver(*app);
     const int status = host::ScriptRunner(driver, std::cerr).Run(script.steps);
     app->Quit();
-    return status;
+    return host::StopSignal::Requested() ? host::StopSignal::ExitStatus() : status;
 }
 
 constexpr const char* kResumeVariable = "TEZMO_AUTOPLAY_RESUME";
@@ -171,7 +195,7 @@ int RunAutoplay(host::HostOptions options, const std::vector<std::string>& args)
     options.scene.clear();
     PrepareData(options);
     if (!InstallAds(options)) return 2;
-    auto app = StartGame(options, "main");
+    auto app = StartGame(options, "main", kScriptedSpeed);
     if (!app) return Fail("the game could not start (see the log above)", 1);
     host::GameDriver driver(*app);
     host::AutoplayInterruption interruption;
@@ -201,7 +225,7 @@ int RunGame(const host::HostOptions& options) {
     const std::optional<long> budget = FrameBudget(options);
     double last = app->Now();
     for (long frame = 0; !budget || frame < *budget; ++frame) {
-        if (g_stopRequested || app->QuitRequested()) break;
+        if (host::StopSignal::Requested() || app->QuitRequested()) break;
         const bool lastFrame = budget && frame + 1 == *budget;
         if (lastFrame && !options.screenshot.empty()) app->CaptureNextFrame(options.screenshot);
         float delta = kFixedDelta;
@@ -213,11 +237,20 @@ int RunGame(const host::HostOptions& options) {
         app->Frame(delta);
     }
     app->Quit();
+    if (host::StopSignal::Requested()) return host::StopSignal::ExitStatus();
     if (!options.screenshot.empty() && !app->CaptureSucceeded()) {
         if (!budget) return Fail("--screenshot needs --frames or --seconds", 2);
         return Fail("could not write the screenshot " + options.screenshot, 1);
     }
     return 0;
+}
+
+// A session whose save did not reach the disk in the end has not succeeded, whatever else
+// went well (the player was told on screen; the log has the reason).
+int WithSave(int status) {
+    const engine::PrefsStore& store = engine::PlayerPrefs::Store();
+    if (status != 0 || store.Saved()) return status;
+    return Fail("the save could not be written to " + store.File().string() + " (see the log)", 1);
 }
 
 }  // namespace
@@ -235,13 +268,13 @@ int main(int argc, char** argv) {
         return Framework::Scripts::Table::Data::RunTableCheck(options.checkTables, std::cout);
     }
     if (!options.gallery.empty()) return host::WriteGallery(options.gallery);
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
+    host::StopSignal::Install();
     if (options.autoplay && !options.script.empty())
         return Fail("--autoplay and --script cannot be used together", 2);
+    if (const std::string clash = PlayLengthClash(options); !clash.empty()) return Fail(clash, 2);
     if (options.interruptEvery && !options.autoplay)
         return Fail("--interrupt-every goes with --autoplay", 2);
-    if (options.autoplay) return RunAutoplay(options, args);
-    if (!options.script.empty()) return RunScript(options);
-    return RunGame(options);
+    if (options.autoplay) return WithSave(RunAutoplay(options, args));
+    if (!options.script.empty()) return WithSave(RunScript(options));
+    return WithSave(RunGame(options));
 }

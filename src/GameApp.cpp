@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include "GameStartup.h"
+#include "config/TableChecker.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -9,7 +10,9 @@
 #include "sdk/sim/AdRuntime.h"
 
 #include <algorithm>
+#include "manager/BattleSpeedChoice.h"
 #include "manager/GameFacade.h"
+#include "third/LanguageManager.h"
 
 namespace Tezmo {
 
@@ -18,14 +21,18 @@ constexpr engine::Color kBackdrop{24, 20, 38, 255};
 }
 
 std::unique_ptr<GameApp> GameApp::Create(const GameAppOptions& options) {
+    // Broken tables would only show as a battle that never ends or never starts: say so now.
+    if (!Framework::Scripts::Table::Data::CheckTablesForPlay()) return nullptr;
     auto backend = engine::CreateBackend(
         {.headless = options.headless, .width = options.width, .height = options.height});
     if (!backend) return nullptr;
     std::unique_ptr<GameApp> app(new GameApp(std::move(backend)));
     RegisterGameComponents();
+    LanguageManager::Instance().SetRunLanguage(options.language);
     if (!BuildStartupScene({.clearSave = options.clearSave, .startScene = options.startScene})) {
         return nullptr;
     }
+    if (options.battleSpeed) BattleSpeedChoice::Apply(*options.battleSpeed);
     return app;
 }
 

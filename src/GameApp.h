@@ -21,6 +21,10 @@ struct GameAppOptions {
     bool clearSave = false;
     // The scene the game starts in; the game itself always starts with "loading".
     std::string startScene = "loading";
+    // The language of this run; nothing lets the player's choice and the system decide.
+    std::optional<int> language;
+    // How fast battles run in this run, in percent (100, 150, 200); nothing: the stored choice.
+    std::optional<int> battleSpeed;
 };
 
 // The whole game on one backend: the engine, the attached renderer and the start-up scene.

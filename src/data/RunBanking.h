@@ -10,9 +10,10 @@ class RunBanking {
 public:
     RunBanking() = delete;
 
-    // The serial is recorded before run.json is removed, so a kill between the two leaves a
-    // snapshot that the next start knows to be banked and removes instead of offering.
-    static void Bank(PlayerProxy& player, int gold, int wave, int serial);
+    // The serial is recorded with the gold in one durable write, before run.json is removed,
+    // so a kill between the two leaves a snapshot that the next start knows to be banked and
+    // removes instead of offering. True when the wave is the new best.
+    static bool Bank(PlayerProxy& player, int gold, int wave, int serial);
 };
 
 }  // namespace Tezmo

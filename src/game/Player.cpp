@@ -40,6 +40,7 @@
 #include "manager/TzUIManager.h"
 #include "manager/TzVibrateManager.h"
 #include "third/EventManager.h"
+#include "ui/BaseUI.h"
 
 namespace Tezmo {
 
@@ -122,6 +123,12 @@ std::vector<engine::GameObject*> Player::Targets() const {
 
 void Player::OnUpdate() {
     if (!_ready || _isPlaying) return;
+    // A dialog that opened over a drawn chain takes the finger: its release must not walk
+    // the chain later, so the chain goes as on an empty release.
+    if (!_targets.empty() && is_dialog_shown()) {
+        cancle_all_links();
+        return;
+    }
     // Only a held or released pointer can act on the board, so only then is the UI asked.
     if (!engine::Input::GetMouseButton() && !engine::Input::GetMouseButtonUp()) return;
     if (CheckGuiRaycastObjects()) return;
@@ -130,6 +137,27 @@ void Player::OnUpdate() {
         _curNode = nullptr;
         on_hand_up();
     }
+}
+
+bool Player::is_dialog_shown() {
+    bool shown = false;
+    GameFacade::Instance().TzUIManager().ForEachShownUI([&shown](const BaseUI* view) {
+        if (view->GetUIType() != UIType::BattleUI && !view->IsHiding()) shown = true;
+    });
+    return shown;
+}
+
+void Player::cancle_all_links() {
+    while (!_targets.empty()) {
+        Lattice* last = cell_at(_targets.size() - 1);
+        if (!last) {
+            _targets.pop_back();
+            continue;
+        }
+        on_cancle_link(*last);
+    }
+    _curNode = nullptr;
+    on_hand_up();
 }
 
 bool Player::CheckGuiRaycastObjects() const {
@@ -469,8 +497,7 @@ engine::Routine Player::attack() {
     }
 
     if (man) {
-        // The skill run reads the hero at every step, so it belongs to him and ends with him.
-        const engine::RoutineHandle skills = man->StartRoutine(man->SkillAtk());
+        const engine::RoutineHandle skills = man->StartSkills();
         co_await skills;
     }
     _coordinate = hero_coordinate();

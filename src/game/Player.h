@@ -71,6 +71,10 @@ private:
 
     // Whether the pointer is over a raycast target of the views' canvas.
     bool CheckGuiRaycastObjects() const;
+    // Whether a view other than the battle screen is up and so takes the pointer.
+    static bool is_dialog_shown();
+    // Takes back every cell of the chain, last first, and lets the hero go.
+    void cancle_all_links();
     void raycast_board();
     void get_gameObject_event(engine::GameObject* cell);
     void touch_hero_cell(Lattice& cell);

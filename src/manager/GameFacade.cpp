@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/platform/Log.h"
+#include "manager/BattleSpeedChoice.h"
 #include "third/LanguageManager.h"
 
 namespace Tezmo {
@@ -53,6 +54,7 @@ void GameFacade::Init() {
               {"TzVibrateManager", [](GameFacade& f) { f._vibrateManager->Init(); }},
               {"TzSDKManager", [](GameFacade& f) { f._sdkManager->Init(); }}},
              *this);
+    BattleSpeedChoice::Apply(BattleSpeedChoice::Stored());
 }
 
 void GameFacade::OnUpdate() {

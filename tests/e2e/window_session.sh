@@ -128,6 +128,7 @@ kill -TERM "$game"
 wait "$game"
 status=$?
 game=""
-[ "$status" -eq 0 ] || fail "the game exited with status $status"
+# SIGTERM ends the window after the frame in play, as 128 + 15.
+[ "$status" -eq 143 ] || fail "the game exited with status $status, not 143, on SIGTERM"
 grep -rq 'Coin' "$work/data" || fail "no save with the coins in the data directory"
 echo "window_session: passed"

@@ -81,7 +81,8 @@ int Probe(host::GameDriver& driver) {
 }  // namespace
 
 int main() {
-    const auto data = std::filesystem::temp_directory_path() / ("tezmo-layout-probe-" + std::to_string(::getpid()));
+    const auto data = std::filesystem::temp_directory_path() /
+                      ("tezmo-layout-probe-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);

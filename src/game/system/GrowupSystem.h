@@ -44,6 +44,8 @@ public:
     void get_exp_msg(const MessageData& data);
     // "LOCAL_WAVE_UPDATE" [int wave].
     void on_wave_update(const MessageData& data);
+    // "LOCAL_GAME_OVER": the run is left; pending level-ups are dropped and none is offered.
+    void on_game_over(const MessageData& data);
 
     // Takes up a battle where it was: the level reached and the experience toward the next.
     void Restore(int level, int exp);
@@ -77,6 +79,7 @@ private:
     int _level = 0;
     int _exp = 0;
     bool _isPlaying = false;
+    bool _runOver = false;
     int _upNum = 0;
     // Whether this component stopped game time and still owes it back.
     bool _stoppedTime = false;

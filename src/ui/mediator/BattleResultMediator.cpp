@@ -17,30 +17,27 @@ BattleResultMediator::BattleResultMediator(std::string mediatorName, BattleResul
 void BattleResultMediator::OnRegister() {
     BattleResultUI* view = _view.Get();
     if (!view) return;
-    view->RecordWaveAct = [this](int32_t wave) { RecordWave(wave); };
-    view->GiveGoldAct = [this](int32_t gold) { GiveGold(gold); };
     view->BankAct = [this](int32_t gold, int32_t wave, int32_t serial) {
-        if (_proxy) RunBanking::Bank(*_proxy, gold, wave, serial);
+        return Bank(gold, wave, serial);
     };
+    view->GiveGoldAct = [this](int32_t gold) { GiveGold(gold); };
 }
 
 void BattleResultMediator::OnRemove() {
     // The view may outlive the registration; it must not call into a removed mediator.
     BattleResultUI* view = _view.Get();
     if (!view) return;
-    view->RecordWaveAct = nullptr;
-    view->GiveGoldAct = nullptr;
     view->BankAct = nullptr;
+    view->GiveGoldAct = nullptr;
 }
 
 void BattleResultMediator::GiveGold(int32_t gold) {
     if (!_proxy) return;
-    _proxy->Coin(_proxy->Coin() + gold);
+    _proxy->AddCoin(gold);
 }
 
-void BattleResultMediator::RecordWave(int32_t wave) {
-    if (!_proxy || _proxy->HistoryWave() >= wave) return;
-    _proxy->HistoryWave(wave);
+bool BattleResultMediator::Bank(int32_t gold, int32_t wave, int32_t serial) {
+    return _proxy && RunBanking::Bank(*_proxy, gold, wave, serial);
 }
 
 }  // namespace Tezmo

@@ -157,11 +157,34 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
               o.language = Tezmo::GameLanguages::FromOption(v);
               if (o.language) return std::string();
               return "--language is one of zh, en, zh-Hant, ja or 0-3; not '" + v + "'";
+              return std::string();
+          }}},
+        {"--fps",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              int n = 0;
+              if (!ParseNumber(v, n) || n < 1 || n > 240) {
+                  return "--fps needs a whole number from 1 to 240, not '" + v + "'";
+              }
+              o.fps = n;
+              return std::string();
           }}},
         {"--help",
          {false, false,
           [](HostOptions& o, const std::string&) {
               o.help = true;
+              return std::string();
+          }}},
+        {"--no-terminal",
+         {false, false,
+          [](HostOptions& o, const std::string&) {
+              o.noTerminal = true;
+              return std::string();
+          }}},
+        {"--man",
+         {false, false,
+          [](HostOptions& o, const std::string&) {
+              o.man = true;
               return std::string();
           }}},
     };
@@ -228,6 +251,10 @@ Tezmo, a puzzle-battle game. Without options it opens a portrait window.
   --ads-config FILE     the simulated ad networks' settings (faults to inject)
   --language L          this run in language L: zh, en, zh-Hant, ja (or 0-3), whatever
                         was chosen in the settings or the system's language says
+  --fps N               at most N frames a second in the window (1-240; default: the
+                        display's refresh rate where it paces the window, else 60)
+  --no-terminal         started from a desktop menu: log to the data directory only and
+                        show a failed start in a message box
   --help                show this text
 )";
 }

@@ -1,6 +1,8 @@
 // The desktop host: a portrait window, or a headless run for tests and tools.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -11,28 +13,35 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
 
 #include "Autoplay.h"
+#include "FramePacer.h"
 #include "Gallery.h"
 #include "GameApp.h"
 #include "GameDriver.h"
 #include "HostOptions.h"
+#include "ManPage.h"
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
 #include "StopSignal.h"
 #include "config/TableChecker.h"
+#include "engine/backend/ErrorDialog.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/ResourceSearch.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "sdk/sim/AdRuntime.h"
 
 namespace {
 
 constexpr float kFixedDelta = 1.0f / 60.0f;
+// How long a hidden window sleeps on its events between two frames.
+constexpr int kHiddenWaitMs = 250;
 
 int Fail(const std::string& message, int status) {
     std::cerr << "tezmo: " << message << "\n";
@@ -89,9 +98,33 @@ std::string PlayLengthClash(const host::HostOptions& options) {
                                "captures)");
 }
 
+// Why the game cannot start, told where the player will see it: stderr and the log always,
+// and a message box when the game was started from a menu with a display to show it on.
+int CannotStart(const host::HostOptions& options, const std::string& reason) {
+    engine::Log::Error("start: {}", reason);
+    std::cerr << "tezmo: " << reason << "\n";
+    if (options.noTerminal && !options.headless) {
+        std::string sentence = reason;
+        if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(sentence[0]));
+        engine::ErrorDialog::Show("Tezmo cannot start", sentence);
+    }
+    return 1;
+}
+
+// Empty when the resource root holds the game, else what a player can do about it.
+std::string ResourceProblem() {
+    const std::string problem = engine::ResourceSearch::Problem(engine::Paths::ResourceRoot());
+    if (problem.empty()) return {};
+    return "the game's resources are missing: " + problem + " (found through " +
+           engine::Paths::ResourceOrigin() +
+           "). Reinstall the game, or set TEZMO_RESOURCES to its resources folder.";
+}
+
 void PrepareData(const host::HostOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetDataDirectory(options.dataDir);
     engine::Log::OpenFile(engine::Paths::DataDirectory());
+    engine::Log::Info("resources: {} ({})", engine::Paths::ResourceRoot().string(),
+                      engine::Paths::ResourceOrigin());
     engine::PlayerPrefs::Open(engine::Paths::DataDirectory());
     if (options.seed) {
         engine::Random::Seed(*options.seed);
@@ -111,16 +144,37 @@ bool InstallAds(const host::HostOptions& options) {
     return true;
 }
 
+// The game, or null once the reason it cannot start has been told (status 1).
 // `battleSpeed` (percent) overrides the player's game speed for this run.
 std::unique_ptr<Tezmo::GameApp> StartGame(const host::HostOptions& options,
                                           const std::string& defaultScene,
                                           std::optional<int> battleSpeed = std::nullopt) {
-    return Tezmo::GameApp::Create(
-        {.headless = options.headless,
-         .clearSave = options.clearSave,
-         .startScene = options.scene.empty() ? defaultScene : options.scene,
-         .language = options.language,
-         .battleSpeed = battleSpeed});
+    if (const std::string problem = ResourceProblem(); !problem.empty()) {
+        CannotStart(options, problem);
+        return nullptr;
+    }
+    std::string failure;
+    auto app =
+        Tezmo::GameApp::Create({.headless = options.headless,
+                                .clearSave = options.clearSave,
+                                .startScene = options.scene.empty() ? defaultScene : options.scene,
+                                .language = options.language,
+                                .battleSpeed = battleSpeed,
+                                .drawEveryFrame = std::getenv("TEZMO_DRAW_EVERY_FRAME") != nullptr},
+                               &failure);
+    if (!app) CannotStart(options, failure);
+    return app;
+}
+
+// Between two window frames: sleeps to the next deadline, or on the events while hidden.
+void PaceWindow(Tezmo::GameApp& app, host::FramePacer& pacer) {
+    engine::Backend& backend = app.backend();
+    if (backend.IsHidden()) {
+        backend.WaitForEvents(kHiddenWaitMs);
+        return;
+    }
+    const double delay = pacer.Delay(app.Now(), backend.PresentsWithVsync());
+    if (delay > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
 }
 
 // Scripts and the bot play at the normal pace, whatever the player chose.
@@ -140,7 +194,7 @@ int RunScript(const host::HostOptions& options) {
     PrepareData(options);
     if (!InstallAds(options)) return 2;
     auto app = StartGame(options, "loading", kScriptedSpeed);
-    if (!app) return Fail("the game could not start (see the log above)", 1);
+    if (!app) return 1;
     host::GameDriver driver(*app);
     const int status = host::ScriptRunner(driver, std::cerr).Run(script.steps);
     app->Quit();
@@ -196,7 +250,7 @@ int RunAutoplay(host::HostOptions options, const std::vector<std::string>& args)
     PrepareData(options);
     if (!InstallAds(options)) return 2;
     auto app = StartGame(options, "main", kScriptedSpeed);
-    if (!app) return Fail("the game could not start (see the log above)", 1);
+    if (!app) return 1;
     host::GameDriver driver(*app);
     host::AutoplayInterruption interruption;
     interruption.dataDir = options.dataDir;
@@ -220,9 +274,10 @@ int RunGame(const host::HostOptions& options) {
     PrepareData(options);
     if (!InstallAds(options)) return 2;
     auto app = StartGame(options, "loading");
-    if (!app) return Fail("the game could not start (see the log above)", 1);
+    if (!app) return 1;
 
     const std::optional<long> budget = FrameBudget(options);
+    host::FramePacer pacer(options.fps.value_or(host::FramePacer::kDefaultFps));
     double last = app->Now();
     for (long frame = 0; !budget || frame < *budget; ++frame) {
         if (host::StopSignal::Requested() || app->QuitRequested()) break;
@@ -235,6 +290,7 @@ int RunGame(const host::HostOptions& options) {
             last = now;
         }
         app->Frame(delta);
+        if (!options.headless) PaceWindow(*app, pacer);
     }
     app->Quit();
     if (host::StopSignal::Requested()) return host::StopSignal::ExitStatus();
@@ -264,6 +320,11 @@ int main(int argc, char** argv) {
         std::cout << host::HostUsage();
         return 0;
     }
+    if (options.man) {
+        std::cout << host::ManPage(TEZMO_VERSION, TEZMO_RELEASE_DATE).Render(host::HostUsage());
+        return 0;
+    }
+    if (options.noTerminal) engine::Log::SilenceConsole();
     if (!options.checkTables.empty()) {
         return Framework::Scripts::Table::Data::RunTableCheck(options.checkTables, std::cout);
     }

@@ -87,6 +87,12 @@ void Log::SetConsoleLevel(LogLevel level) {
     s.console->set_level(ToSpd(level));
 }
 
+void Log::SilenceConsole() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.console->set_level(spdlog::level::off);
+}
+
 struct LogCapture::Impl {
     std::vector<LogRecord> records;
     std::vector<LogRecord>* previous = nullptr;

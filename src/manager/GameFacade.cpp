@@ -65,10 +65,13 @@ void GameFacade::OnUpdate() {
 
 void GameFacade::OnApplicationPause(bool isPause) {
     if (isPause) {
+        engine::Log::Info("facade: the window went away, game time and music hold");
         _gameSpeed.Hold(TimeHold::Focus);
     } else {
+        engine::Log::Info("facade: the window is back, game time and music go on");
         _gameSpeed.Release(TimeHold::Focus);
     }
+    _audioManager->PauseMusic(isPause);
 }
 
 void GameFacade::OnRelease() {

@@ -38,6 +38,11 @@ expect_in unknown-option-message "$work/err" "unknown option '--no-such-option'"
 check bad-frames 2 "$tezmo" --headless --frames zero
 expect_in bad-frames-message "$work/err" "--frames needs a whole number"
 check missing-value 2 "$tezmo" --seed
+for fps in 0 241 -5 sixty 1.5; do
+    check "bad-fps-$fps" 2 "$tezmo" --headless --frames 1 --fps "$fps"
+    expect_in "bad-fps-$fps-message" "$work/err" "--fps needs a whole number from 1 to 240"
+done
+check fps-in-range 0 "$tezmo" --headless --frames 1 --fps 240 --data-dir "$work/data"
 check bad-scene 2 "$tezmo" --headless --scene nowhere
 check bad-language 2 "$tezmo" --headless --language fr
 expect_in bad-language-message "$work/err" "--language is one of zh, en, zh-Hant, ja or 0-3"

@@ -15,6 +15,7 @@ namespace {
 constexpr long kMostFrames = 86400L * 60;
 constexpr double kMostSeconds = 86400.0;
 // The most bot runs one start plays.
+constexpr long kMostInterruptTurns = 100000;
 constexpr long kMostRuns = 100000;
 
 template <class T>
@@ -121,6 +122,15 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
                   if (!error.empty()) return error;
               }
               o.autoplay = static_cast<int>(runs);
+              return std::string();
+          }}},
+        {"--interrupt-every",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              long turns = 0;
+              auto error = NeedCount("--interrupt-every", v, kMostInterruptTurns, turns);
+              if (!error.empty()) return error;
+              o.interruptEvery = static_cast<int>(turns);
               return std::string();
           }}},
         {"--script",
@@ -233,6 +243,8 @@ Tezmo, a puzzle-battle game. Without options it opens a portrait window.
   --scene NAME          start straight in a scene: loading, main or game
   --autoplay[=RUNS]     let a bot play RUNS whole runs (1 to 100000, default 1) and print
                         one JSON line per run
+  --interrupt-every K   with --autoplay: end the process every K turns (1 to 100000) and
+                        continue the run in a fresh one (the run lines stay the same)
   --script FILE         run a scripted session, one step a line
   --check-tables DIR    check the six design tables in DIR and exit
   --gallery F.png       draw every texture and template on one sheet

@@ -18,6 +18,8 @@ struct HostOptions {
     std::optional<uint64_t> seed;
     std::string scene;
     std::optional<int> autoplay;
+    // With --autoplay: end the process every K turns and go on in a fresh one.
+    std::optional<int> interruptEvery;
     std::string script;
     std::string checkTables;
     std::string gallery;

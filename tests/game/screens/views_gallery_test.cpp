@@ -14,7 +14,11 @@
 #include <string_view>
 
 #include "common/MessageType.h"
+#include "config/TableChecksum.h"
+#include "data/GamePrefs.h"
 #include "data/PlayerProxy.h"
+#include "data/RunSnapshot.h"
+#include "data/RunSnapshotFile.h"
 #include "engine/backend/ImageIO.h"
 #include "engine/backend/InputEvent.h"
 #include "engine/backend/RgbaImage.h"
@@ -64,9 +68,10 @@ constexpr Language kLanguages[] = {{0, "zh"}, {1, "en"}, {2, "tc"}, {3, "ja"}};
 
 // The pictures of one language in the order of the contact sheet.
 constexpr const char* kSheetOrder[] = {
-    "LoadingUI", "MainUI",   "UpgradeUI_list", "UpgradeUI_buy",    "SettingUI_home",
-    "NewBeeUI",  "WaitUI",   "BattleUI",       "SettingUI_battle", "GrowupUI",
-    "SkipUI",    "ReliveUI", "BattleResultUI", "TextGradient"};
+    "LoadingUI",      "MainUI",        "MainUI_continue",  "MainUI_abandon",
+    "UpgradeUI_list", "UpgradeUI_buy", "SettingUI_home",   "NewBeeUI",
+    "WaitUI",         "BattleUI",      "SettingUI_battle", "GrowupUI",
+    "SkipUI",         "ReliveUI",      "BattleResultUI",   "TextGradient"};
 
 constexpr float kSlack = 1.0f;          // canvas units a block may pass its rectangle by (rounding)
 constexpr float kTouching = 2.0f;       // overlaps thinner than this are two blocks touching
@@ -398,6 +403,40 @@ protected:
         }
     }
 
+    // A run that closing the game interrupted at wave 7 with 250 gold, as the battle keeps it.
+    static void KeepInterruptedRun() {
+        RunSnapshot run;
+        run.serial = GamePrefs::Get(PrefKeys::LastBankedRun) + 1;
+        run.tables = TableChecksum::OfPlayTables();
+        run.wave = 7;
+        run.round = 1;
+        run.gold = 250;
+        run.hero.row = RefereeSystem::HeroRow;
+        run.hero.col = RefereeSystem::HeroCol;
+        run.hero.attr = {120, 200, 20, 2, 1.5f, 0.05f};
+        run.bricks.assign(RunSnapshot::Rows * RunSnapshot::Cols, 1);
+        run.bricks[RefereeSystem::HeroRow * RunSnapshot::Cols + RefereeSystem::HeroCol] =
+            RunSnapshot::NoBrick;
+        run.random = "1";
+        ASSERT_TRUE(RunSnapshotFile::Write(run));
+    }
+
+    // The home screen offering to continue that run, and the question before it is abandoned.
+    void ContinueViews(const Language& language) {
+        ASSERT_NO_FATAL_FAILURE(KeepInterruptedRun());
+        UI().OpenUI(UIType::MainUI);
+        Frames(30);
+        Picture(UIType::MainUI, "MainUI_continue", language);
+        Tap(UIType::MainUI, "abandon");
+        Frames(20);
+        Picture(UIType::MainUI, "MainUI_abandon", language);
+        Tap(UIType::MainUI, "confirm/panel/keep");
+        Frames(10);
+        RunSnapshotFile::Remove();
+        UI().OpenUI(UIType::MainUI);
+        Frames(10);
+    }
+
     // The home screen and what the player opens from it.
     void HomeViews() {
         BootInto("main");
@@ -410,6 +449,7 @@ protected:
             UI().OpenUI(UIType::MainUI);
             Frames(30);
             Picture(UIType::MainUI, "MainUI", language);
+            ASSERT_NO_FATAL_FAILURE(ContinueViews(language));
 
             Tap(UIType::MainUI, "top/setting");
             Frames(30);

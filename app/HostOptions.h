@@ -7,6 +7,12 @@
 
 namespace host {
 
+// A window or headless frame size in pixels.
+struct FrameSize {
+    int width = 0;
+    int height = 0;
+};
+
 // The desktop host's command line. The phone game has none; these are for people and tests.
 struct HostOptions {
     bool headless = false;
@@ -22,6 +28,7 @@ struct HostOptions {
     std::string checkTables;
     std::string gallery;
     std::string adsConfig;
+    std::optional<FrameSize> size;
     bool help = false;
 };
 

@@ -93,10 +93,14 @@ bool InstallAds(const host::HostOptions& options) {
 
 std::unique_ptr<Tezmo::GameApp> StartGame(const host::HostOptions& options,
                                           const std::string& defaultScene) {
-    return Tezmo::GameApp::Create(
-        {.headless = options.headless,
-         .clearSave = options.clearSave,
-         .startScene = options.scene.empty() ? defaultScene : options.scene});
+    Tezmo::GameAppOptions app{.headless = options.headless,
+                              .clearSave = options.clearSave,
+                              .startScene = options.scene.empty() ? defaultScene : options.scene};
+    if (options.size) {
+        app.width = options.size->width;
+        app.height = options.size->height;
+    }
+    return Tezmo::GameApp::Create(app);
 }
 
 int RunScript(const host::HostOptions& options) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/Camera2D.h"
+#include "common/CoverScreen.h"
 #include "engine/core/ComponentRegistry.h"
 #include "ui/widget/AudioWidget.h"
 #include "ui/widget/ButtonAudio.h"
@@ -15,6 +16,7 @@ void RegisterPresentationComponents() {
                                                const engine::TemplateContext&) {
         engine::ReadField(fields, "_sceneWidth", camera._sceneWidth);
     });
+    registry.Register<CoverScreen>("CoverScreen");
     registry.Register<ButtonAudio>(
         "ButtonAudio",
         [](ButtonAudio& audio, const nlohmann::json& fields, const engine::TemplateContext&) {

@@ -82,6 +82,7 @@ void GameApp::Render() {
     if (_backend->IsHeadless() && _capture.empty()) return;
     engine::RenderDevice& device = _backend->Device();
     device.Clear(kBackdrop);
+    _backdrop.Draw(device);
     _world.Render(device);
     _canvas.Render(device);
     _ads.Draw(device, _backend->Text());

@@ -44,7 +44,11 @@ GameKit::GameKit(KitOptions options) {
     engine::PlayerPrefs::Open(_dataDirectory);
     engine::Random::Seed(options.seed);
     _app = Tezmo::GameApp::Create(
-        {.headless = true, .clearSave = options.clearSave, .startScene = options.startScene});
+        {.headless = true,
+         .width = options.width,
+         .height = options.height,
+         .clearSave = options.clearSave,
+         .startScene = options.startScene});
     if (!_app) throw std::runtime_error("the game did not start");
     _driver = std::make_unique<host::GameDriver>(*_app);
 }

@@ -57,6 +57,20 @@ struct Language {
 };
 constexpr Language kLanguages[] = {{0, "zh"}, {1, "en"}, {2, "tc"}, {3, "ja"}};
 
+// The screens the views are pictured on: the phone they were drawn for, the tall phones most
+// people hold today and a tablet. The 9:16 pictures keep the gallery folder; the others go
+// to a folder of their own.
+struct Aspect {
+    const char* folder;  // "" for the gallery folder itself
+    const char* name;
+    int width;
+    int height;
+};
+constexpr Aspect kAspects[] = {{"", "9x16", 540, 960},
+                               {"9x19.5", "9x19_5", 540, 1170},
+                               {"9x21", "9x21", 540, 1260},
+                               {"3x4", "3x4", 720, 960}};
+
 // The pictures of one language in the order of the contact sheet.
 constexpr const char* kSheetOrder[] = {
     "LoadingUI", "MainUI",   "UpgradeUI_list", "UpgradeUI_buy",    "SettingUI_home",
@@ -95,8 +109,8 @@ Box OnCanvas(const engine::RectTransform& rect, engine::Vector2 lo, engine::Vect
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    return {minX + engine::Canvas::kReferenceWidth * 0.5f,
-            engine::Canvas::kReferenceHeight * 0.5f - maxY, maxX - minX, maxY - minY};
+    const engine::Vector2 canvas = engine::Canvas::CurrentSize();
+    return {minX + canvas.x * 0.5f, canvas.y * 0.5f - maxY, maxX - minX, maxY - minY};
 }
 
 Box RectOnCanvas(const engine::RectTransform& rect) {
@@ -119,7 +133,8 @@ bool Seen(const engine::Graphic& graphic) {
 
 // The rectangle a mask above `node` lets through, or the whole canvas.
 Box Window(const engine::GameObject& node) {
-    Box window{0, 0, engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight};
+    const engine::Vector2 canvas = engine::Canvas::CurrentSize();
+    Box window{0, 0, canvas.x, canvas.y};
     for (const engine::GameObject* up = node.parent(); up; up = up->parent()) {
         if (up->GetComponent<engine::RectMask2D>())
             window = window.Intersect(RectOnCanvas(*up->GetComponent<engine::RectTransform>()));
@@ -233,7 +248,7 @@ private:
 };
 
 // Every view in every language, pictured for review and its labels checked.
-class ViewsGallery : public ::testing::Test, protected kit::ViewQueries {
+class ViewsGallery : public ::testing::TestWithParam<Aspect>, protected kit::ViewQueries {
 protected:
     void TearDown() override {
         _kit.reset();
@@ -259,9 +274,14 @@ protected:
     }
 
     static std::filesystem::path Folder() {
-        if (const char* folder = std::getenv("TEZMO_SCREEN_SHOTS")) return folder;
-        return std::filesystem::path(TEZMO_TEST_TOOLS_DIR).parent_path().parent_path() /
-               "artifacts" / "views";
+        std::filesystem::path folder;
+        if (const char* chosen = std::getenv("TEZMO_SCREEN_SHOTS")) {
+            folder = chosen;
+        } else {
+            folder = std::filesystem::path(TEZMO_TEST_TOOLS_DIR).parent_path().parent_path() /
+                     "artifacts" / "views";
+        }
+        return folder / GetParam().folder;
     }
     static std::filesystem::path FileOf(const std::string& view, const Language& language) {
         return Folder() / (view + "_" + language.tag + ".png");
@@ -271,6 +291,8 @@ protected:
         _kit.reset();
         kit::KitOptions options;
         options.startScene = scene;
+        options.width = GetParam().width;
+        options.height = GetParam().height;
         _kit = std::make_unique<kit::GameKit>(options);
         ASSERT_TRUE(Kit().RunUntilScene(scene, 5.0f));
     }
@@ -500,13 +522,16 @@ private:
     std::unique_ptr<kit::GameKit> _kit;
 };
 
-TEST_F(ViewsGallery, EveryViewInEveryLanguageShowsItsLabelsWhole) {
+TEST_P(ViewsGallery, EveryViewInEveryLanguageShowsItsLabelsWhole) {
     ASSERT_NO_FATAL_FAILURE(LoadingViews());
     ASSERT_NO_FATAL_FAILURE(HomeViews());
     ASSERT_NO_FATAL_FAILURE(BattleViews());
     for (const Language& language : kLanguages)
         Sheet(language);
 }
+
+INSTANTIATE_TEST_SUITE_P(Aspects, ViewsGallery, ::testing::ValuesIn(kAspects),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Tezmo::screens_test

@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include "GameStartup.h"
+#include "common/ScreenConfig.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -21,6 +22,7 @@ std::unique_ptr<GameApp> GameApp::Create(const GameAppOptions& options) {
     auto backend = engine::CreateBackend(
         {.headless = options.headless, .width = options.width, .height = options.height});
     if (!backend) return nullptr;
+    ScreenConfig::Load();
     std::unique_ptr<GameApp> app(new GameApp(std::move(backend)));
     RegisterGameComponents();
     if (!BuildStartupScene({.clearSave = options.clearSave, .startScene = options.startScene})) {

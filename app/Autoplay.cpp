@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameDriver.h"
+#include "StopSignal.h"
 
 namespace host {
 
@@ -36,6 +37,7 @@ std::string RunLine(const RunRecord& record) {
     line["game_seconds"] = std::round(record.gameSeconds * 100.0) / 100.0;
     line["end"] = record.end;
     if (!record.error.empty()) line["error"] = record.error;
+    if (!record.stuck.empty()) line["stuck"] = record.stuck;
     return line.dump();
 }
 
@@ -87,6 +89,10 @@ int RunAutoplay(GameDriver& driver, int runs, uint64_t seed, std::ostream& out) 
     for (int run = 0; run < runs; ++run) {
         records.push_back(bot.Play(run, seed + static_cast<uint64_t>(run)));
         out << RunLine(records.back()) << std::endl;
+        if (StopSignal::Requested()) {
+            status = StopSignal::ExitStatus();
+            break;
+        }
         if (records.back().end != "error") continue;
         status = 1;
         // A run that could not get home leaves nowhere to start the next one from.

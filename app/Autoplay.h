@@ -12,7 +12,8 @@ class GameDriver;
 
 // Plays `runs` whole runs one after another in the running game (which must be at home) and
 // writes one JSON line per run, then a summary line. Run k is played with seed `seed` + k.
-// Returns 0, or 1 when a run ended in an error.
+// Returns 0, 1 when a run ended in an error, or 128 + the signal's number when the host was
+// asked to stop (the run in play is written with the end "stopped").
 int RunAutoplay(GameDriver& driver, int runs, uint64_t seed, std::ostream& out);
 
 // The JSON line of one run.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "GameDriver.h"
+#include "StopSignal.h"
 #include "ViewPaths.h"
 #include "common/MessageType.h"
 #include "config/HeroSkillDataManager.h"
@@ -32,11 +33,6 @@ constexpr std::string_view view_of(std::string_view path) {
 constexpr std::array kCloseButtons = {ViewPaths::TutorialClose, ViewPaths::SkipClose,
                                       ViewPaths::ReliveClose};
 
-// The views the bot answers: the level-up cards and the closable dialogs.
-constexpr std::array kDialogViews = {view_of(ViewPaths::GrowupCards.front()),
-                                     view_of(kCloseButtons[0]), view_of(kCloseButtons[1]),
-                                     view_of(kCloseButtons[2])};
-
 Tezmo::GrowupSystem* hero_growth() {
     Tezmo::SuperMan* hero = GameDriver::Hero();
     return hero ? hero->gameObject().GetComponent<Tezmo::GrowupSystem>() : nullptr;
@@ -63,6 +59,8 @@ RunRecord AutoplayBot::Play(int run, uint64_t seed) {
     record.kills = kills;
     record.gameSeconds = _driver.GameSeconds() - started;
     read_result(record);
+    // A stopped host leaves the battle where it is.
+    if (record.end == "stopped") return record;
     record.stranded = !go_home(record);
     if (record.stranded && record.end != "error") {
         record.end = "error";
@@ -87,7 +85,12 @@ bool AutoplayBot::start_battle(RunRecord& record) {
 
 void AutoplayBot::play_turns(RunRecord& record) {
     float idle = 0.0f;
+    int answers = 0;
     while (true) {
+        if (StopSignal::Requested()) {
+            record.end = "stopped";
+            return;
+        }
         Tezmo::RefereeSystem* referee = GameDriver::Referee();
         if (!referee) {
             record.end = "error";
@@ -99,11 +102,16 @@ void AutoplayBot::play_turns(RunRecord& record) {
             return;
         }
         if (answer_dialog()) {
+            if (++answers > kMostAnswersPerTurn) {
+                stuck(record, "dialogs keep opening and no turn comes");
+                return;
+            }
             idle = 0.0f;
             continue;
         }
         if (take_turn(*referee)) {
             idle = 0.0f;
+            answers = 0;
             if (++record.turns >= _turnLimit) {
                 record.end = "turn_limit";
                 return;
@@ -113,38 +121,43 @@ void AutoplayBot::play_turns(RunRecord& record) {
         _driver.Frame();
         idle += GameDriver::kDelta;
         if (idle > kStallSeconds) {
-            record.end = "error";
-            record.error = "no turn for " + std::to_string(static_cast<int>(kStallSeconds)) + " s";
+            stuck(record, "no turn for " + std::to_string(static_cast<int>(kStallSeconds)) + " s");
             return;
         }
     }
 }
 
+void AutoplayBot::stuck(RunRecord& record, std::string why) {
+    record.end = "turn_limit";
+    record.stuck = std::move(why);
+}
+
 bool AutoplayBot::answer_dialog() {
-    // Most frames show no dialog; one look at the shown views settles that.
+    // Most frames show no dialog; one look at the shown views settles that. Dialogs may be
+    // open together (the tutorial under the skip offer): only the top one takes a finger.
     _driver.ShownViews(_shown);
-    const auto is_shown = [&shown = _shown](std::string_view view) {
-        return std::find(shown.begin(), shown.end(), view) != shown.end();
-    };
-    if (std::none_of(kDialogViews.begin(), kDialogViews.end(), is_shown)) return false;
-    if (is_shown(view_of(ViewPaths::GrowupCards.front()))) {
-        if (Tezmo::GrowupSystem* growth = hero_growth()) {
-            for (int id : growth->GetOfferIDs())
-                _offered.push_back(id);
+    for (auto view = _shown.rbegin(); view != _shown.rend(); ++view) {
+        if (*view == view_of(ViewPaths::GrowupCards.front())) return pick_card();
+        for (const char* close : kCloseButtons) {
+            if (*view == view_of(close)) return _driver.FindNode(close) && _driver.Tap(close);
         }
-        std::vector<const char*> cards;
-        for (const char* card : ViewPaths::GrowupCards) {
-            if (_driver.FindNode(card)) cards.push_back(card);
-        }
-        if (cards.empty()) return false;
-        std::uniform_int_distribution<size_t> pick(0, cards.size() - 1);
-        _driver.Tap(cards[pick(_choices)]);
-        return true;
-    }
-    for (const char* close : kCloseButtons) {
-        if (is_shown(view_of(close)) && _driver.FindNode(close)) return _driver.Tap(close);
     }
     return false;
+}
+
+bool AutoplayBot::pick_card() {
+    if (Tezmo::GrowupSystem* growth = hero_growth()) {
+        for (int id : growth->GetOfferIDs())
+            _offered.push_back(id);
+    }
+    std::vector<const char*> cards;
+    for (const char* card : ViewPaths::GrowupCards) {
+        if (_driver.FindNode(card)) cards.push_back(card);
+    }
+    if (cards.empty()) return false;
+    std::uniform_int_distribution<size_t> pick(0, cards.size() - 1);
+    _driver.Tap(cards[pick(_choices)]);
+    return true;
 }
 
 bool AutoplayBot::take_turn(Tezmo::RefereeSystem& referee) {

@@ -29,8 +29,11 @@ struct RunRecord {
     std::vector<int> offered;                    // every id a level-up offered
     int kills = 0;
     double gameSeconds = 0.0;
-    std::string end;  // "dead", "turn_limit" or "error"
+    // "dead", "turn_limit" (the turns ran out, or the run could not go on: `stuck` says why),
+    // "stopped" (the host was asked to stop) or "error"
+    std::string end;
     std::string error;
+    std::string stuck;
     size_t liveObjects = 0;  // scene objects alive at home before the run
     bool stranded = false;   // the bot could not get back home: no further run can start
 };
@@ -43,6 +46,9 @@ public:
     static constexpr int kTurnLimit = 400;
     // Game seconds without a turn after which the run counts as stuck.
     static constexpr float kStallSeconds = 120.0f;
+    // Dialogs answered in a row without a turn after which the run counts as stuck: more
+    // level-ups than the tables allow in one chain.
+    static constexpr int kMostAnswersPerTurn = 200;
 
     explicit AutoplayBot(GameDriver& driver) : _driver(driver) {}
 
@@ -54,8 +60,12 @@ public:
 private:
     bool start_battle(RunRecord& record);
     void play_turns(RunRecord& record);
-    // Answers a dialog on screen; whether there was one.
+    // Answers the top dialog on screen; whether there was one.
     bool answer_dialog();
+    // Taps one of the level-up cards at random; whether there was one.
+    bool pick_card();
+    // Ends a run that cannot go on.
+    static void stuck(RunRecord& record, std::string why);
     bool take_turn(Tezmo::RefereeSystem& referee);
     void read_result(RunRecord& record) const;
     bool go_home(RunRecord& record);

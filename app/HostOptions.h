@@ -28,8 +28,17 @@ struct HostOptions {
     std::string checkTables;
     std::string gallery;
     std::string adsConfig;
+    // The language of this run (0-3), whatever was chosen or the system says.
+    std::optional<int> language;
+    // The window's frame cap (1-240); nothing means the display's rate or 60.
+    std::optional<int> fps;
     std::optional<FrameSize> size;
     bool help = false;
+    // Started from a desktop menu: the log goes to the data directory only, and a failed
+    // start is shown in a message box.
+    bool noTerminal = false;
+    // Print the manual page (written from the usage text) and exit; not listed in --help.
+    bool man = false;
 };
 
 struct ParseResult {

@@ -3,19 +3,23 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <variant>
 
 #include "BoardSnapshot.h"
 #include "ChainPlanner.h"
 #include "GameApp.h"
 #include "GameDriver.h"
+#include "StopSignal.h"
 #include "common/MessageType.h"
 #include "data/PlayerProxy.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Toggle.h"
 #include "game/Player.h"
 #include "game/role/SuperMan.h"
 #include "game/system/RefereeSystem.h"
+#include "manager/BattleSpeedChoice.h"
 #include "manager/GameFacade.h"
 #include "sdk/sim/AdRuntime.h"
 #include "sdk/sim/AdStage.h"
@@ -77,7 +81,19 @@ std::string current_font_name() {
 
 int ScriptRunner::Run(const std::vector<ScriptStep>& steps) {
     for (const ScriptStep& step : steps) {
+        const uint64_t firstFrame = engine::Time::frameCount();
         const std::string failure = run(step.action);
+        // How long a wait took, in frames, for comparing sessions (a walk at two speeds).
+        if (std::holds_alternative<UntilStep>(step.action)) {
+            engine::Log::Info("script line {}: {}: {} frames", step.line, step.text,
+                              engine::Time::frameCount() - firstFrame);
+        }
+        // A stopped host cuts the step short: that is no failure of the step.
+        if (StopSignal::Requested()) {
+            _errors << "script line " << step.line << ": " << step.text
+                    << "\n  stopped by a signal\n";
+            return StopSignal::ExitStatus();
+        }
         if (failure.empty()) continue;
         _errors << "script line " << step.line << ": " << step.text << "\n  failed: " << failure
                 << "\n";
@@ -207,6 +223,10 @@ std::string ScriptRunner::run_step(const SetStep& step) {
             player->HistoryWave(step.value);
             return {};
         }
+        case SetStep::What::Speed:
+            if (Tezmo::BattleSpeedChoice::Apply(step.value)) return {};
+            return "the game speed stayed " +
+                   Tezmo::BattleSpeedChoice::Label(Tezmo::BattleSpeedChoice::Current());
         case SetStep::What::Hp: {
             Tezmo::SuperMan* hero = GameDriver::Hero();
             Tezmo::HeroAttr* attr = hero ? hero->HeroAttr() : nullptr;

@@ -19,7 +19,8 @@ class ScriptRunner {
 public:
     ScriptRunner(GameDriver& driver, std::ostream& errors) : _driver(driver), _errors(errors) {}
 
-    // 0 when every step passed, 1 at the first that failed.
+    // 0 when every step passed, 1 at the first that failed, 128 + the signal's number when the
+    // host was asked to stop.
     int Run(const std::vector<ScriptStep>& steps);
 
 private:

@@ -31,9 +31,10 @@ struct DragStep {
 };
 // hold best: the best chain drawn with the finger left down
 struct HoldStep {};
-// set seed|language|best|hp N: the situation a session starts from
+// set seed|language|best|hp N: the situation a session starts from; set speed 1|1.5|2: how
+// fast battles run (kept as a percentage)
 struct SetStep {
-    enum class What { Seed, Language, Best, Hp } what = What::Seed;
+    enum class What { Seed, Language, Best, Hp, Speed } what = What::Seed;
     int value = 0;
 };
 struct PressStep {

@@ -1,6 +1,7 @@
 // The desktop host: a portrait window, or a headless run for tests and tools.
+#include <cctype>
+#include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,30 +10,33 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Autoplay.h"
+#include "FramePacer.h"
 #include "Gallery.h"
 #include "GameApp.h"
 #include "GameDriver.h"
 #include "HostOptions.h"
+#include "ManPage.h"
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
+#include "StopSignal.h"
 #include "config/TableChecker.h"
+#include "engine/backend/ErrorDialog.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/ResourceSearch.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "sdk/sim/AdRuntime.h"
 
 namespace {
 
 constexpr float kFixedDelta = 1.0f / 60.0f;
-volatile std::sig_atomic_t g_stopRequested = 0;
-
-void RequestStop(int) {
-    g_stopRequested = 1;
-}
+// How long a hidden window sleeps on its events between two frames.
+constexpr int kHiddenWaitMs = 250;
 
 int Fail(const std::string& message, int status) {
     std::cerr << "tezmo: " << message << "\n";
@@ -69,9 +73,49 @@ std::optional<long> FrameBudget(const host::HostOptions& options) {
     return budget;
 }
 
+// The bot and a script decide how long they play and what they capture: a frame budget or a
+// screenshot beside them would be ignored, so it is refused.
+std::string PlayLengthClash(const host::HostOptions& options) {
+    const char* mode = options.autoplay ? "--autoplay" : !options.script.empty() ? "--script" : "";
+    if (*mode == '\0') return {};
+    const char* ignored = !options.screenshot.empty() ? "--screenshot"
+                          : options.frames            ? "--frames"
+                          : options.seconds           ? "--seconds"
+                                                      : "";
+    if (*ignored == '\0') return {};
+    return std::string(ignored) + " cannot be used with " + mode +
+           (options.autoplay ? " (the bot plays its runs to the end)"
+                             : " (the script's own steps say how long it runs and what it "
+                               "captures)");
+}
+
+// Why the game cannot start, told where the player will see it: stderr and the log always,
+// and a message box when the game was started from a menu with a display to show it on.
+int CannotStart(const host::HostOptions& options, const std::string& reason) {
+    engine::Log::Error("start: {}", reason);
+    std::cerr << "tezmo: " << reason << "\n";
+    if (options.noTerminal && !options.headless) {
+        std::string sentence = reason;
+        if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(sentence[0]));
+        engine::ErrorDialog::Show("Tezmo cannot start", sentence);
+    }
+    return 1;
+}
+
+// Empty when the resource root holds the game, else what a player can do about it.
+std::string ResourceProblem() {
+    const std::string problem = engine::ResourceSearch::Problem(engine::Paths::ResourceRoot());
+    if (problem.empty()) return {};
+    return "the game's resources are missing: " + problem + " (found through " +
+           engine::Paths::ResourceOrigin() +
+           "). Reinstall the game, or set TEZMO_RESOURCES to its resources folder.";
+}
+
 void PrepareData(const host::HostOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetDataDirectory(options.dataDir);
     engine::Log::OpenFile(engine::Paths::DataDirectory());
+    engine::Log::Info("resources: {} ({})", engine::Paths::ResourceRoot().string(),
+                      engine::Paths::ResourceOrigin());
     engine::PlayerPrefs::Open(engine::Paths::DataDirectory());
     if (options.seed) {
         engine::Random::Seed(*options.seed);
@@ -91,31 +135,65 @@ bool InstallAds(const host::HostOptions& options) {
     return true;
 }
 
+// The game, or null once the reason it cannot start has been told (status 1).
+// `battleSpeed` (percent) overrides the player's game speed for this run.
 std::unique_ptr<Tezmo::GameApp> StartGame(const host::HostOptions& options,
-                                          const std::string& defaultScene) {
-    Tezmo::GameAppOptions app{.headless = options.headless,
-                              .clearSave = options.clearSave,
-                              .startScene = options.scene.empty() ? defaultScene : options.scene};
-    if (options.size) {
-        app.width = options.size->width;
-        app.height = options.size->height;
+                                          const std::string& defaultScene,
+                                          std::optional<int> battleSpeed = std::nullopt) {
+    if (const std::string problem = ResourceProblem(); !problem.empty()) {
+        CannotStart(options, problem);
+        return nullptr;
     }
-    return Tezmo::GameApp::Create(app);
+    std::string failure;
+    Tezmo::GameAppOptions settings{
+        .headless = options.headless,
+        .clearSave = options.clearSave,
+        .startScene = options.scene.empty() ? defaultScene : options.scene,
+        .language = options.language,
+        .battleSpeed = battleSpeed,
+        .drawEveryFrame = std::getenv("TEZMO_DRAW_EVERY_FRAME") != nullptr};
+    if (options.size) {
+        settings.width = options.size->width;
+        settings.height = options.size->height;
+    }
+    auto app = Tezmo::GameApp::Create(settings, &failure);
+    if (!app) CannotStart(options, failure);
+    return app;
 }
 
+// Between two window frames: sleeps to the next deadline, or on the events while hidden.
+void PaceWindow(Tezmo::GameApp& app, host::FramePacer& pacer) {
+    engine::Backend& backend = app.backend();
+    if (backend.IsHidden()) {
+        backend.WaitForEvents(kHiddenWaitMs);
+        return;
+    }
+    const double delay = pacer.Delay(app.Now(), backend.PresentsWithVsync());
+    if (delay > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+}
+
+// Scripts and the bot play at the normal pace, whatever the player chose.
+constexpr int kScriptedSpeed = 100;
+
 int RunScript(const host::HostOptions& options) {
+    std::error_code ec;
+    if (std::filesystem::exists(options.script, ec) &&
+        !std::filesystem::is_regular_file(options.script, ec)) {
+        return Fail("--script: " + options.script + " is not a file", 2);
+    }
     std::ifstream file(options.script);
     if (!file) return Fail("--script: cannot read " + options.script, 2);
     const host::ParsedScript script = host::ParseScript(file);
+    if (file.bad()) return Fail("--script: cannot read " + options.script, 2);
     if (!script.error.empty()) return Fail(options.script + ":" + script.error, 2);
     PrepareData(options);
     if (!InstallAds(options)) return 2;
-    auto app = StartGame(options, "loading");
-    if (!app) return Fail("the game could not start (see the log above)", 1);
+    auto app = StartGame(options, "loading", kScriptedSpeed);
+    if (!app) return 1;
     host::GameDriver driver(*app);
     const int status = host::ScriptRunner(driver, std::cerr).Run(script.steps);
     app->Quit();
-    return status;
+    return host::StopSignal::Requested() ? host::StopSignal::ExitStatus() : status;
 }
 
 int RunAutoplay(host::HostOptions options) {
@@ -130,8 +208,8 @@ int RunAutoplay(host::HostOptions options) {
     options.scene.clear();
     PrepareData(options);
     if (!InstallAds(options)) return 2;
-    auto app = StartGame(options, "main");
-    if (!app) return Fail("the game could not start (see the log above)", 1);
+    auto app = StartGame(options, "main", kScriptedSpeed);
+    if (!app) return 1;
     host::GameDriver driver(*app);
     const int status = host::RunAutoplay(driver, *options.autoplay, *options.seed, std::cout);
     app->Quit();
@@ -142,12 +220,13 @@ int RunGame(const host::HostOptions& options) {
     PrepareData(options);
     if (!InstallAds(options)) return 2;
     auto app = StartGame(options, "loading");
-    if (!app) return Fail("the game could not start (see the log above)", 1);
+    if (!app) return 1;
 
     const std::optional<long> budget = FrameBudget(options);
+    host::FramePacer pacer(options.fps.value_or(host::FramePacer::kDefaultFps));
     double last = app->Now();
     for (long frame = 0; !budget || frame < *budget; ++frame) {
-        if (g_stopRequested || app->QuitRequested()) break;
+        if (host::StopSignal::Requested() || app->QuitRequested()) break;
         const bool lastFrame = budget && frame + 1 == *budget;
         if (lastFrame && !options.screenshot.empty()) app->CaptureNextFrame(options.screenshot);
         float delta = kFixedDelta;
@@ -157,13 +236,23 @@ int RunGame(const host::HostOptions& options) {
             last = now;
         }
         app->Frame(delta);
+        if (!options.headless) PaceWindow(*app, pacer);
     }
     app->Quit();
+    if (host::StopSignal::Requested()) return host::StopSignal::ExitStatus();
     if (!options.screenshot.empty() && !app->CaptureSucceeded()) {
         if (!budget) return Fail("--screenshot needs --frames or --seconds", 2);
         return Fail("could not write the screenshot " + options.screenshot, 1);
     }
     return 0;
+}
+
+// A session whose save did not reach the disk in the end has not succeeded, whatever else
+// went well (the player was told on screen; the log has the reason).
+int WithSave(int status) {
+    const engine::PrefsStore& store = engine::PlayerPrefs::Store();
+    if (status != 0 || store.Saved()) return status;
+    return Fail("the save could not be written to " + store.File().string() + " (see the log)", 1);
 }
 
 }  // namespace
@@ -177,15 +266,20 @@ int main(int argc, char** argv) {
         std::cout << host::HostUsage();
         return 0;
     }
+    if (options.man) {
+        std::cout << host::ManPage(TEZMO_VERSION, TEZMO_RELEASE_DATE).Render(host::HostUsage());
+        return 0;
+    }
+    if (options.noTerminal) engine::Log::SilenceConsole();
     if (!options.checkTables.empty()) {
         return Framework::Scripts::Table::Data::RunTableCheck(options.checkTables, std::cout);
     }
     if (!options.gallery.empty()) return host::WriteGallery(options.gallery);
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
+    host::StopSignal::Install();
     if (options.autoplay && !options.script.empty())
         return Fail("--autoplay and --script cannot be used together", 2);
-    if (options.autoplay) return RunAutoplay(options);
-    if (!options.script.empty()) return RunScript(options);
-    return RunGame(options);
+    if (const std::string clash = PlayLengthClash(options); !clash.empty()) return Fail(clash, 2);
+    if (options.autoplay) return WithSave(RunAutoplay(options));
+    if (!options.script.empty()) return WithSave(RunScript(options));
+    return WithSave(RunGame(options));
 }

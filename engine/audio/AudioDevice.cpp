@@ -175,6 +175,15 @@ void AudioDevice::StopMusic() {
     if (_open) Mix_HaltMusic();
 }
 
+void AudioDevice::PauseMusic(bool paused) {
+    if (!_open) return;
+    if (paused) {
+        Mix_PauseMusic();
+    } else {
+        Mix_ResumeMusic();
+    }
+}
+
 void AudioDevice::SetMusicStreamVolume(float volume) {
     _musicVolume = volume;
     ApplyMusicVolume();

@@ -48,6 +48,8 @@ public:
     // The one music stream; a new play takes it from whoever had it.
     bool PlayMusic(AudioClip& clip, bool loop, float volume);
     void StopMusic();
+    // Holds the music stream where it is, or lets it go on from there.
+    void PauseMusic(bool paused);
     void SetMusicStreamVolume(float volume);
 
     // Hands out the music stream in silence as well: the newest claim owns it.

@@ -75,6 +75,7 @@ void LoadText(Text& text, const json& fields, const TemplateContext&) {
     Read<int>(fields, "fontSize", [&](int v) { text.SetFontSize(v); });
     if (auto anchor = UiFields::ReadTextAnchor(fields, "alignment")) text.SetAlignment(*anchor);
     Read<bool>(fields, "bestFit", [&](bool v) { text.SetBestFit(v); });
+    Read<bool>(fields, "singleLine", [&](bool v) { text.SetSingleLine(v); });
     int minSize = text.minSize();
     int maxSize = text.maxSize();
     ReadField(fields, "minSize", minSize);

@@ -26,8 +26,8 @@ public:
     // Scene, then the shown views, then the timer tasks.
     void OnUpdate();
     void OnRelease() override;
-    // The window went away (lost focus, hidden) or came back: game time stands still while
-    // it is away; a dialog that stopped time keeps it stopped on the way back.
+    // The window went away (lost focus, hidden) or came back: game time and the music stand
+    // still while it is away; a dialog that stopped time keeps it stopped on the way back.
     void OnApplicationPause(bool isPause);
     void OnApplicationQuit() { OnRelease(); }
 

@@ -5,8 +5,10 @@
 #include "common/Camera2D.h"
 #include "common/CoverScreen.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Text.h"
 #include "ui/widget/AudioWidget.h"
 #include "ui/widget/ButtonAudio.h"
+#include "ui/widget/SaveNotice.h"
 
 namespace Tezmo {
 
@@ -28,6 +30,11 @@ void RegisterPresentationComponents() {
             engine::ReadField(fields, "_clipName", audio._clipName);
             engine::ReadField(fields, "_per", audio._per);
         });
+    registry.Register<SaveNotice>("SaveNotice", [](SaveNotice& notice, const nlohmann::json& fields,
+                                                   const engine::TemplateContext& context) {
+        notice._label = context.ComponentAt<engine::Text>(fields, "_label");
+        engine::ReadField(fields, "showSeconds", notice.showSeconds);
+    });
 }
 
 }  // namespace Tezmo

@@ -4,6 +4,7 @@
 # save, each a new start of the game (what has to survive a restart). A line "#@ OPTIONS" in a
 # script gives the host more options for it (a screen size: "#@ --size 1080x2340").
 set -u
+source "$(dirname "$0")/lib/report.sh"
 tezmo="$1"
 source_dir="$2"
 scripts="$source_dir/tests/e2e/scripts"
@@ -28,13 +29,7 @@ run_part() {
     if [ "$status" -eq 0 ]; then
         return 0
     fi
-    echo "FAIL $name (status $status)"
-    # The runner's own words: the step that failed and what was found instead.
-    if grep -q "script line [0-9]*: \|^tezmo:" "$work/err"; then
-        grep -A1 "script line [0-9]*: \|^tezmo:" "$work/err" | sed 's/^/  | /'
-    else
-        tail -5 "$work/err" | sed 's/^/  | /'
-    fi
+    report_failure "$name" "$status" "$work/err"
     return 1
 }
 

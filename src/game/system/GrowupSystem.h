@@ -44,6 +44,8 @@ public:
     void get_exp_msg(const MessageData& data);
     // "LOCAL_WAVE_UPDATE" [int wave].
     void on_wave_update(const MessageData& data);
+    // "LOCAL_GAME_OVER": the run is left; pending level-ups are dropped and none is offered.
+    void on_game_over(const MessageData& data);
 
     int Level() const { return _level; }
     int Exp() const { return _exp; }
@@ -74,6 +76,7 @@ private:
     int _level = 0;
     int _exp = 0;
     bool _isPlaying = false;
+    bool _runOver = false;
     int _upNum = 0;
     // Whether this component stopped game time and still owes it back.
     bool _stoppedTime = false;

@@ -8,6 +8,7 @@
 
 #include "common/CoroutineRunner.h"
 #include "common/MessageType.h"
+#include "common/Saturating.h"
 #include "config/LevelDataManager.h"
 #include "data/PlayerProxy.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +26,7 @@
 #include "game/sub/Locator.h"
 #include "game/sub/OccupyTag.h"
 #include "game/sub/TagSub.h"
+#include "game/system/DamageSystem.h"
 #include "game/system/EffectSystem.h"
 #include "game/system/ElementSystem.h"
 #include "game/system/ManSystem.h"
@@ -73,7 +75,7 @@ std::optional<int> parse_int(const std::string& text) {
 }
 
 int ceil_int(float value) {
-    return static_cast<int>(std::ceil(value));
+    return DamageSystem::Ceil(value);
 }
 
 std::shared_ptr<PlayerProxy> player_proxy() {
@@ -104,6 +106,7 @@ void RefereeSystem::Init(int wave) {
     _round = 0;
     _reliveTime = 0;
     _runOver = false;
+    _bossMusic = false;
     _manSystem = std::make_unique<ManSystem>();
     _manSystem->Init();
     _monsterSys = std::make_unique<MonsterSystem>();
@@ -244,7 +247,7 @@ engine::Routine RefereeSystem::loadEnv() {
 }
 
 engine::Routine RefereeSystem::load_next_wave() {
-    if (Wave < LevelDataManager::Instance().GetAllCount()) Wave += 1;
+    Wave = std::min(Wave + 1, wave_count());
     LoadWaveMonster(Wave);
     if (CheckerBoard* board = _checkerBoard.Get()) board->RestockPieces();
     co_await engine::WaitForSeconds(kWaveSettleSeconds);
@@ -278,7 +281,8 @@ engine::Routine RefereeSystem::ShowReliveDialog() {
         co_return;
     }
     if (hero) hero->Dead();
-    GameFacade::Instance().TzUIManager().OpenUI(UIType::BattleResultUI);
+    // The dialog tells a fallen hero from a run the player left.
+    GameFacade::Instance().TzUIManager().OpenUI(UIType::BattleResultUI, {std::any(true)});
     _runOver = true;
 }
 
@@ -289,15 +293,17 @@ void RefereeSystem::LoadWaveMonster(int wave) {
         return;
     }
     _levelData = *record;
+    bool bossCame = false;
     if (record->BossNum > 0) {
         // One boss, whatever the count says.
         if (const std::optional<int> boss = parse_int(record->BossPool)) {
-            LoadMonster(*boss);
+            bossCame = LoadMonster(*boss) != nullptr;
         } else {
             engine::Log::Warning("RefereeSystem: boss \"{}\" of wave {} is no monster id, no boss",
                                  record->BossPool, wave);
         }
     }
+    play_wave_music(bossCame);
     if (record->MonsterNum <= 0) return;
     const std::vector<int> ids = TzTools::GetIntListByStr(record->MonsterPool, '|');
     if (ids.empty()) {
@@ -341,6 +347,12 @@ Monster* RefereeSystem::LoadMonster(int id) {
     EventManager::Instance().SendMessage(MessageType::LOCAL_CREATE_HPWIDGET,
                                          MessageData{std::any(&monster->gameObject())});
     return monster;
+}
+
+void RefereeSystem::play_wave_music(bool boss) {
+    if (boss == _bossMusic) return;  // the loop plays on from wave to wave
+    _bossMusic = boss;
+    GameFacade::Instance().TzAudioManager().PlayMusic(boss ? BossMusic : BattleMusic, MusicVolume);
 }
 
 Lattice* RefereeSystem::get_random_lattice(const std::vector<Coordinate>& size) {
@@ -416,9 +428,10 @@ void RefereeSystem::get_gold_msg(const MessageData& data) {
     }
     int gold = *amount;
     if (*withBonus && _levelData) {
-        gold = ceil_int(static_cast<float>(_levelData->GoldBonus + 1) * static_cast<float>(gold));
+        gold =
+            ceil_int((static_cast<float>(_levelData->GoldBonus) + 1.0f) * static_cast<float>(gold));
     }
-    Gold += gold;
+    Gold = Saturating::Add(Gold, gold);
     send_int(MessageType::LOCAL_GOLD_UPDATE, Gold);
 }
 
@@ -463,7 +476,14 @@ CheckerBoard* RefereeSystem::GetCheckerBoard() const {
 
 int RefereeSystem::SkipWave(int bestWave) {
     if (bestWave <= kNoSkipBelow) return 1;
-    return static_cast<int>(std::ceil(bestWave * kSkipShare));
+    // A best wave won on the last record's repeats must not lead past the table: a wave
+    // without a record has no monsters to clear and no way to lose.
+    const int target = static_cast<int>(std::ceil(bestWave * kSkipShare));
+    return std::min(target, wave_count());
+}
+
+int RefereeSystem::wave_count() {
+    return std::max(1, LevelDataManager::Instance().GetAllCount());
 }
 
 int RefereeSystem::SkipExp(int wave) {
@@ -475,12 +495,14 @@ int RefereeSystem::SkipExp(int wave) {
                                  w);
             continue;
         }
-        const float share = static_cast<float>(record->XpBonus + 1);
+        const float share = static_cast<float>(record->XpBonus) + 1.0f;
         if (record->BossNum > 0) {
-            xp += ceil_int(share * kBossXp * static_cast<float>(record->BossNum));
+            xp = Saturating::Add(xp,
+                                 ceil_int(share * kBossXp * static_cast<float>(record->BossNum)));
         }
         if (record->MonsterNum > 0) {
-            xp += ceil_int(share * kMonsterXp * static_cast<float>(record->MonsterNum));
+            xp = Saturating::Add(
+                xp, ceil_int(share * kMonsterXp * static_cast<float>(record->MonsterNum)));
         }
     }
     return std::min(xp, SkipXpLimit);

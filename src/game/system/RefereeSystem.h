@@ -37,6 +37,12 @@ public:
     static constexpr int PlacementTries = 64;
     static constexpr int SkipXpLimit = 300;
 
+    // The loops of the battle: the scene starts the first, a wave with a boss plays the
+    // second until a wave without one comes.
+    static constexpr const char* BattleMusic = "music";
+    static constexpr const char* BossMusic = "music_boss";
+    static constexpr float MusicVolume = 0.7f;
+
     // The run's wave and gold, read by the result dialog.
     static inline int Wave = 0;
     static inline int Gold = 0;
@@ -105,12 +111,15 @@ public:
         return _levelData ? &*_levelData : nullptr;
     }
 
-    // The wave a skip leads to from the saved best wave (1 when there is nothing to skip).
+    // The wave a skip leads to from the saved best wave (1 when there is nothing to skip),
+    // never past the last wave record.
     static int SkipWave(int bestWave);
     // The experience a skip to `wave` grants: that of every earlier wave, at most 300.
     static int SkipExp(int wave);
 
 private:
+    // The number of wave records: the last one repeats for ever.
+    static int wave_count();
     // The revival dialog's answer while it is open.
     struct ReliveWait {
         bool waiting = true;
@@ -133,6 +142,8 @@ private:
     void seat_hero(SuperMan& hero, Lattice& cell);
     void seat_monster(Monster& monster, Lattice& anchor);
     bool any_monster_living() const;
+    // Switches the music when a wave brings a boss or the first wave after one has none.
+    void play_wave_music(bool boss);
     static int saved_best_wave();
 
     engine::Ref<CheckerBoard> _checkerBoard;
@@ -146,6 +157,7 @@ private:
     int _reliveTime = 0;
     bool _listening = false;
     bool _runOver = false;
+    bool _bossMusic = false;  // the boss loop is playing
     std::shared_ptr<ReliveWait> _reliveWait;
     // The routines this battle started, for a referee dropped without Release.
     std::vector<engine::RoutineHandle> _routines;

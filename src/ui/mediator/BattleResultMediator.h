@@ -21,7 +21,8 @@ public:
     void OnRemove() override;
 
     void GiveGold(int32_t gold);
-    void RecordWave(int32_t wave);
+    // The run's gold and wave, in one save; true when the wave is the new best.
+    bool Bank(int32_t gold, int32_t wave);
 
     BattleResultUI* View() const { return _view.Get(); }
 

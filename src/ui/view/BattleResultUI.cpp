@@ -25,6 +25,12 @@ void SetActive(engine::Component* component, bool active) {
     if (component) component->gameObject().SetActive(active);
 }
 
+bool FlagAt(const MessageData& data, size_t index) {
+    if (index >= data.size()) return false;
+    const bool* flag = std::any_cast<bool>(&data[index]);
+    return flag && *flag;
+}
+
 }  // namespace
 
 void BattleResultUI::Init() {
@@ -43,8 +49,8 @@ void BattleResultUI::Show(const MessageData& data) {
             WaveTextId, {std::to_string(RefereeSystem::Wave)}));
     }
     show_gold(RefereeSystem::Gold);
-    on_record_wave();
-    on_give_gold();
+    show_end(FlagAt(data, 0));
+    on_bank();
     GameFacade& facade = GameFacade::Instance();
     facade.TzSDKManager().UploadUserAction();
     if (RefereeSystem::Gold > 0) SetActive(_doubleButton.Get(), true);
@@ -63,8 +69,9 @@ void BattleResultUI::Release() {
     BaseUI::Release();
 }
 
-void BattleResultUI::on_record_wave() {
-    if (RecordWaveAct) RecordWaveAct(RefereeSystem::Wave);
+void BattleResultUI::on_bank() {
+    _newBest = BankAct && BankAct(RefereeSystem::Gold, RefereeSystem::Wave);
+    if (engine::GameObject* best = _bestNode.Get()) best->SetActive(_newBest);
 }
 
 void BattleResultUI::on_give_gold() {
@@ -105,6 +112,13 @@ void BattleResultUI::play_header() {
 void BattleResultUI::show_gold(int gold) {
     if (engine::Text* label = _goldLabel.Get())
         label->SetText(LanguageManager::FillFormat("x{0}", {std::to_string(gold)}));
+}
+
+void BattleResultUI::show_end(bool heroFell) {
+    engine::Text* label = _endLabel.Get();
+    if (!label) return;
+    label->SetFont(LanguageManager::Instance().CurrentFont());
+    label->SetText(LanguageManager::Instance().GetText(heroFell ? FellTextId : LeftTextId));
 }
 
 void BattleResultUI::listen_reward() {

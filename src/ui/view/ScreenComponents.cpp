@@ -15,6 +15,8 @@
 #include "ui/view/NewBeeUI.h"
 #include "ui/view/SettingUI.h"
 #include "ui/view/UpgradeUI.h"
+#include "ui/widget/LanguageRow.h"
+#include "ui/widget/SpeedRow.h"
 #include "ui/widget/UpgradeMenu.h"
 #include "ui/widget/UpgradeWidget.h"
 
@@ -92,6 +94,11 @@ void LoadSettingUI(SettingUI& view, const json& fields, const TemplateContext& c
     view._shockToogle = context.ComponentAt<engine::Toggle>(fields, "_shockToogle");
 }
 
+void LoadSettingStepRow(SettingStepRow& row, const json& fields, const TemplateContext& context) {
+    row._button = context.ComponentAt<engine::Button>(fields, "_button");
+    row._valueLabel = context.ComponentAt<engine::Text>(fields, "_valueLabel");
+}
+
 void LoadNewBeeUI(NewBeeUI& view, const json& fields, const TemplateContext& context) {
     BaseUI::LoadFields(view, fields);
     view._closeButton = context.ComponentAt<engine::Button>(fields, "_closeButton");
@@ -107,6 +114,14 @@ void RegisterScreenComponents() {
     registry.Register<UpgradeMenu>("UpgradeMenu", LoadUpgradeMenu);
     registry.Register<SettingUI>("SettingUI", LoadSettingUI);
     registry.Register<NewBeeUI>("NewBeeUI", LoadNewBeeUI);
+    registry.Register<LanguageRow>(
+        "LanguageRow", [](LanguageRow& row, const json& fields, const TemplateContext& context) {
+            LoadSettingStepRow(row, fields, context);
+        });
+    registry.Register<SpeedRow>(
+        "SpeedRow", [](SpeedRow& row, const json& fields, const TemplateContext& context) {
+            LoadSettingStepRow(row, fields, context);
+        });
 }
 
 }  // namespace Tezmo

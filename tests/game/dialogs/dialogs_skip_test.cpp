@@ -56,6 +56,9 @@ TEST(SkipTargetRule, EightyPercentRoundedUpAndOneUpToTwo) {
     EXPECT_EQ(SkipMediator::SkipTarget(5), 4);
     EXPECT_EQ(SkipMediator::SkipTarget(10), 8);
     EXPECT_EQ(SkipMediator::SkipTarget(11), 9);
+    // Never past the last of the 40 wave records.
+    EXPECT_EQ(SkipMediator::SkipTarget(51), 40);
+    EXPECT_EQ(SkipMediator::SkipTarget(60), 40);
 }
 
 TEST_F(SkipDialog, StopsGameTimeAndClosingStartsTheRunAtItsWave) {

@@ -1,6 +1,7 @@
 #include <any>
 
 #include "DialogKit.h"
+#include "engine/audio/MusicSource.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 
@@ -64,6 +65,31 @@ TEST_F(TimeHolds, TheBattleRunsAtItsSpeedOnceEveryHoldIsGone) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
     WindowAway(false);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
+}
+
+TEST_F(TimeHolds, TheMusicHoldsWhileTheWindowIsAwayAndGoesOnFromThere) {
+    Boot("game");
+    engine::MusicSource* music = GameFacade::Instance().TzAudioManager().MusicSource();
+    ASSERT_NE(music, nullptr);
+    ASSERT_TRUE(music->isPlaying());
+    Frames(30);
+    WindowAway(true);
+    const float heldAt = music->time();
+    Frames(30);
+    EXPECT_TRUE(music->paused());
+    EXPECT_FLOAT_EQ(music->time(), heldAt);
+    WindowAway(false);
+    Frames(30);
+    EXPECT_FALSE(music->paused());
+    EXPECT_GT(music->time(), heldAt);
+}
+
+TEST_F(TimeHolds, AHeadlessRunIsNeverPausedByTheDesktop) {
+    Boot("game");
+    Kit().app().backend().Inject({engine::InputEvent::Type::Paused, {}});
+    Frames(2);
+    EXPECT_TRUE(GameTimeRuns());
+    EXPECT_FALSE(GameFacade::Instance().TzAudioManager().MusicSource()->paused());
 }
 
 TEST_F(TimeHolds, AtHomeFocusStopsTimeAndItsReturnRunsItAtTheNormalPace) {

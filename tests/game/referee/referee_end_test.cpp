@@ -46,7 +46,8 @@ TEST_P(RefereeSkipWaveTest, SkipLeadsToEightyPercentOfTheBestWaveRoundedUp) {
 INSTANTIATE_TEST_SUITE_P(Best, RefereeSkipWaveTest,
                          ::testing::Values(SkipCase{3, 3}, SkipCase{10, 8}, SkipCase{2, 1},
                                            SkipCase{0, 1}, SkipCase{4, 4}, SkipCase{5, 4},
-                                           SkipCase{30, 24}));
+                                           SkipCase{30, 24}, SkipCase{50, 40}, SkipCase{51, 40},
+                                           SkipCase{60, 40}));
 
 TEST_F(RefereeTest, SkipExperienceSumsTheEarlierWavesUpTo300) {
     WaveRow first;

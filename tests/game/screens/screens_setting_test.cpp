@@ -7,6 +7,7 @@
 #include "ScreenKit.h"
 #include "common/MessageType.h"
 #include "data/GamePrefs.h"
+#include "engine/audio/MusicSource.h"
 #include "engine/platform/Paths.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Toggle.h"
@@ -85,6 +86,30 @@ TEST_F(SettingDialog, AChangeNotClosedIsLostAtTheNextStart) {
     OpenFromHome();
     EXPECT_TRUE(IsOn("sound"));
     EXPECT_EQ(Audio().AudioVolume(), 1.0f);
+}
+
+// Opening runs only the handlers of switches whose state changes: the music keeps the 0.7
+// its scene plays it at, in the home form and in the battle form alike.
+TEST_F(SettingDialog, OpeningLeavesTheMusicAtTheVolumeOfItsScene) {
+    Boot();
+    const engine::MusicSource* music = Audio().MusicSource();
+    ASSERT_NE(music, nullptr);
+    ASSERT_FLOAT_EQ(music->volume(), 0.7f);
+    for (const bool battle : {false, true}) {
+        SCOPED_TRACE(battle ? "battle form" : "home form");
+        UI().OpenUI(UIType::SettingUI, {std::any(battle), std::any(battle)});
+        Frames(20);
+        EXPECT_FLOAT_EQ(music->volume(), 0.7f);
+        EXPECT_TRUE(IsOn("music"));
+        Tap(UIType::SettingUI, battle ? "panel/continue" : "panel/close");
+        Frames(30);
+        EXPECT_FLOAT_EQ(music->volume(), 0.7f);
+    }
+    // A switch stored off still silences the music when the dialog shows it.
+    GamePrefs::Set(PrefKeys::MusicEnabled, 0);
+    OpenFromHome();
+    EXPECT_FALSE(IsOn("music"));
+    EXPECT_FLOAT_EQ(music->volume(), 0.0f);
 }
 
 TEST_F(SettingDialog, ShowingReadsThePreferencesSoNoStaleFlagIsStored) {

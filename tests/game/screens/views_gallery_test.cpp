@@ -18,6 +18,7 @@
 #include "engine/backend/ImageIO.h"
 #include "engine/backend/InputEvent.h"
 #include "engine/backend/RgbaImage.h"
+#include "engine/backend/TextLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -25,10 +26,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeInsets.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiMatrix.h"
 #include "game/CheckerBoard.h"
@@ -47,6 +50,8 @@
 #include "ui/view/BattleUI.h"
 #include "ui/view/UpgradeUI.h"
 #include "ui/widget/UpgradeWidget.h"
+#include "visual/ColorGradient.h"
+#include "visual/TextGradient.h"
 
 namespace Tezmo::screens_test {
 namespace {
@@ -81,10 +86,11 @@ constexpr Aspect kAspects[] = {{"", "9x16", 540, 960, 0, 0},
 constexpr const char* kSheetOrder[] = {
     "LoadingUI", "MainUI",   "UpgradeUI_list", "UpgradeUI_buy",    "SettingUI_home",
     "NewBeeUI",  "WaitUI",   "BattleUI",       "SettingUI_battle", "GrowupUI",
-    "SkipUI",    "ReliveUI", "BattleResultUI"};
+    "SkipUI",    "ReliveUI", "BattleResultUI", "TextGradient"};
 
-constexpr float kSlack = 1.0f;     // canvas units a block may pass its rectangle by (rounding)
-constexpr float kTouching = 2.0f;  // overlaps thinner than this are two blocks touching
+constexpr float kSlack = 1.0f;          // canvas units a block may pass its rectangle by (rounding)
+constexpr float kTouching = 2.0f;       // overlaps thinner than this are two blocks touching
+constexpr float kButtonMargin = 28.0f;  // canvas units a button's label keeps from its sides
 
 // A rectangle on the canvas, y growing downwards from the top-left corner (as CanvasRect).
 struct Box {
@@ -192,6 +198,12 @@ public:
             }
             if (!window.Contains(drawn.box)) continue;
             if (!Fits(*drawn.text)) problems.push_back(Describe(drawn) + " does not fit its rect");
+            if (IsOneLiner(*drawn.text) && drawn.text->drawnLineCount() > 1)
+                problems.push_back(Describe(drawn) + " wraps instead of shrinking to one line");
+            if (LeavesAnOrphan(*drawn.text))
+                problems.push_back(Describe(drawn) + " leaves its last line nearly empty");
+            if (TouchesItsButton(drawn))
+                problems.push_back(Describe(drawn) + " touches its button's edge");
             labels.push_back(&drawn);
         }
         for (size_t i = 0; i < labels.size(); ++i) {
@@ -211,6 +223,36 @@ private:
         const engine::RectF block = text.drawnBlock();
         const engine::Vector2 box = text.rectTransform().size();
         return block.w <= box.x + kSlack && block.h <= box.y + kSlack;
+    }
+    // Titles and button captions are set on one line.
+    static bool IsOneLiner(const engine::Text& text) {
+        const std::string& name = text.gameObject().name();
+        return text.singleLine() || name == "title" || name == "caption";
+    }
+    // A wrapped paragraph whose last line holds a character or two, where its last paragraph
+    // has more to share.
+    static bool LeavesAnOrphan(const engine::Text& text) {
+        if (text.drawnLineCount() < 2) return false;
+        const std::string& all = text.text();
+        const size_t cut = all.rfind('\n');
+        const std::string last = cut == std::string::npos ? all : all.substr(cut + 1);
+        const engine::TextSpan span{last, {}};
+        const auto lines =
+            engine::TextLayout::Break(std::span(&span, 1), 0, [](auto) { return 0; });
+        if (lines.empty() ||
+            engine::TextLayout::CharacterCount(lines[0]) < engine::TextLayout::kShortestLastLine)
+            return false;
+        return text.drawnLastLineLength() < engine::TextLayout::kShortestLastLine;
+    }
+    // A button's caption keeps a margin from the button's left and right sides (the labels
+    // of a card sit on panels of their own).
+    static bool TouchesItsButton(const Drawn& drawn) {
+        const engine::GameObject* parent = drawn.graphic->gameObject().parent();
+        if (drawn.graphic->gameObject().name() != "caption") return false;
+        if (!parent || !parent->GetComponent<engine::Button>()) return false;
+        const Box button = RectOnCanvas(*parent->GetComponent<engine::RectTransform>());
+        return drawn.box.x < button.x + kButtonMargin ||
+               drawn.box.Right() > button.Right() - kButtonMargin;
     }
     static bool ClippedByMask(const Drawn& drawn) {
         for (const engine::GameObject* up = drawn.graphic->gameObject().parent(); up;
@@ -580,10 +622,84 @@ protected:
         ASSERT_TRUE(View<BattleUI>(UIType::BattleUI)->IsComboIn());
         for (const Language& language : kLanguages) {
             Speak(language);
+            // Three digits first: the labels must fit the panel with them too.
+            EventManager::Instance().SendMessage(MessageType::LOCAL_COMBO_UPDATE, {std::any(140)});
+            Frames(20);
+            Picture(UIType::BattleUI, "BattleUI_combo140", language);
             EventManager::Instance().SendMessage(MessageType::LOCAL_COMBO_UPDATE, {std::any(1)});
             Frames(20);
             Picture(UIType::BattleUI, "BattleUI", language);
         }
+    }
+
+    // The text gradient, which no view uses yet: evaluated per glyph, its inner keys, offset
+    // and blends are seen on the letters.
+    void GradientSamples() {
+        BootInto("main");
+        ASSERT_TRUE(RunUntil([] { return IsShown(UIType::MainUI); }, 2.0f));
+        Speak(kLanguages[0]);
+        engine::GameObject* canvas = UI().GetCanvas();
+        ASSERT_NE(canvas, nullptr);
+        engine::GameObject* sheet = engine::GameObject::Create("TextGradientSamples", canvas);
+        auto& area = engine::RectTransform::Of(*sheet);
+        area.SetAnchors({0, 0}, {1, 1});
+        area.SetSizeDelta({0, 0});
+        sheet->AddComponent<engine::Image>()->SetColor({30, 24, 48, 255});
+        const engine::ColorF red{1, 0.2f, 0.2f, 1}, gold{1, 0.85f, 0.2f, 1},
+            green{0.3f, 1, 0.4f, 1}, blue{0.3f, 0.5f, 1, 1}, white{1, 1, 1, 1};
+        struct Sample {
+            const char* text;
+            GradientType type;
+            GradientBlend blend;
+            float offset;
+            ColorGradient gradient;
+        };
+        const Sample samples[] = {
+            {"Rainbow keys", GradientType::Horizontal, GradientBlend::Override, 0.0f,
+             ColorGradient({{0.0f, red}, {0.33f, gold}, {0.66f, green}, {1.0f, blue}})},
+            {"Offset 0.3", GradientType::Horizontal, GradientBlend::Override, 0.3f,
+             ColorGradient({{0.0f, red}, {1.0f, blue}})},
+            {"Vertical\nsunset", GradientType::Vertical, GradientBlend::Override, 0.0f,
+             ColorGradient({{0.0f, red}, {0.5f, gold}, {1.0f, white}})},
+            {"<color=#FF4040FF>Multiply</color> keeps <color=#40FF40FF>mark-up</color>",
+             GradientType::Horizontal, GradientBlend::Multiply, 0.0f,
+             ColorGradient({{0.0f, white}, {1.0f, blue}})},
+            {"<color=#FF4040FF>Add</color> brightens <color=#4060FFFF>colours</color>",
+             GradientType::Horizontal, GradientBlend::Add, 0.0f,
+             ColorGradient({{0.0f, {0, 0, 0, 0}}, {1.0f, {0.5f, 0.5f, 0, 0}}})},
+            {"强化渐变文字", GradientType::Horizontal, GradientBlend::Override, 0.0f,
+             ColorGradient({{0.0f, gold}, {0.5f, red}, {1.0f, gold}})},
+        };
+        float y = 700.0f;
+        for (const Sample& sample : samples) {
+            engine::GameObject* node = engine::GameObject::Create("sample", sheet);
+            auto& rect = engine::RectTransform::Of(*node);
+            rect.SetAnchoredPosition({0, y});
+            rect.SetSize({960, 200});
+            auto* text = node->AddComponent<engine::Text>();
+            text->SetFont(LanguageManager::Instance().CurrentFont());
+            text->SetFontSize(84);
+            text->SetAlignment(engine::TextAnchor::MiddleCenter);
+            text->SetColor({255, 255, 255, 255});
+            text->SetText(sample.text);
+            auto* gradient = node->AddComponent<TextGradient>();
+            gradient->SetGradientType(sample.type);
+            gradient->SetBlendMode(sample.blend);
+            gradient->SetOffset(sample.offset);
+            gradient->SetEffectGradient(sample.gradient);
+            y -= 280.0f;
+        }
+        Frames(3);
+        const auto file = FileOf("TextGradient", kLanguages[0]);
+        for (const Language& language : kLanguages) {
+            const auto each = FileOf("TextGradient", language);
+            std::filesystem::create_directories(each.parent_path());
+            Kit().app().CaptureNextFrame(each);
+            Frames(1);
+            EXPECT_TRUE(Kit().app().CaptureSucceeded()) << each;
+        }
+        EXPECT_TRUE(std::filesystem::exists(file));
+        engine::GameObject::DestroyImmediate(sheet);
     }
 
     static UpgradeUI& Upgrade() { return *View<UpgradeUI>(UIType::UpgradeUI); }
@@ -624,6 +740,7 @@ TEST_P(ViewsGallery, EveryViewInEveryLanguageShowsItsLabelsWhole) {
     ASSERT_NO_FATAL_FAILURE(LoadingViews());
     ASSERT_NO_FATAL_FAILURE(HomeViews());
     ASSERT_NO_FATAL_FAILURE(BattleViews());
+    ASSERT_NO_FATAL_FAILURE(GradientSamples());
     for (const Language& language : kLanguages)
         Sheet(language);
 }

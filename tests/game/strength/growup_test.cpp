@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <climits>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,8 +85,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, GrowupGain,
                                            GainCase{"bonus_2", 2, 3, 9},
                                            GainCase{"bonus_1", 1, 45, 90},
                                            GainCase{"nothing", 3, 0, 0},
-                                           GainCase{"negative_bonus", -1, 50, 0}),
+                                           GainCase{"negative_bonus", -1, 50, 0},
+                                           GainCase{"bonus_past_int", INT_MAX, 10, INT_MAX},
+                                           GainCase{"xp_past_int", 1, INT_MAX, INT_MAX}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(Growup, ExperienceStopsAtTheLargestIntInsteadOfWrapping) {
+    UseLevels({0});
+    GrowupSystem* growup = MakeHero();
+    Send(MessageType::LOCAL_GET_EXP, INT_MAX - 5);
+    Send(MessageType::LOCAL_GET_EXP, 10);
+    EXPECT_EQ(growup->Exp(), INT_MAX);
+}
 
 TEST_F(Growup, AWaveWithoutARecordKeepsTheLastBonus) {
     UseLevels({2});

@@ -3,6 +3,10 @@
 # 9:21 one, a 3:4 tablet and a landscape desktop window, ending on a portrait aspect: the last
 # frame, written by the game at the window's final size, has no black band along any edge.
 # Run once ending tall (9:21) and once ending wide (3:4).
+#
+# Xvfb has no graphics device, where the game would draw a fixed frame of the size it opened
+# with; SDL's own renderer on the window (as with a graphics device) draws at the window's
+# size, which is what this checks.
 set -u
 tezmo="$1"
 bands="$(dirname "$tezmo")/tests/tools/black_bands"
@@ -39,6 +43,7 @@ display=":$((RANDOM % 400 + 500))"
 Xvfb "$display" -screen 0 2000x2000x24 >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY="$display"
+export SDL_RENDER_DRIVER=software
 sleep 1
 kill -0 "$xvfb" 2>/dev/null || { echo "window_resize: Xvfb did not start"; exit 77; }
 

@@ -1,5 +1,6 @@
 #include "HostOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -43,6 +44,32 @@ std::string NeedCount(const char* name, const std::string& value, long most, lon
 std::string NeedPath(const char* name, const std::string& value, std::string& out) {
     if (value.empty()) return std::string(name) + " needs a path";
     out = value;
+    return {};
+}
+
+// Each side from 240 to 8192 pixels and the longer at most three times the shorter: every
+// phone, tablet and desktop window, nothing the screen could not be laid out on.
+constexpr int kMinSide = 240;
+constexpr int kMaxSide = 8192;
+constexpr int kMaxStretch = 3;
+
+std::string ParseSize(const std::string& value, FrameSize& out) {
+    const std::string wanted = "--size needs WIDTHxHEIGHT in pixels, each from " +
+                               std::to_string(kMinSide) + " to " + std::to_string(kMaxSide) +
+                               " and neither side more than " + std::to_string(kMaxStretch) +
+                               " times the other; not '" + value + "'";
+    const size_t x = value.find('x');
+    if (x == std::string::npos) return wanted;
+    FrameSize size;
+    if (!ParseNumber(value.substr(0, x), size.width) ||
+        !ParseNumber(value.substr(x + 1), size.height))
+        return wanted;
+    const auto inRange = [](int side) { return side >= kMinSide && side <= kMaxSide; };
+    if (!inRange(size.width) || !inRange(size.height)) return wanted;
+    const int longer = std::max(size.width, size.height);
+    const int shorter = std::min(size.width, size.height);
+    if (longer > kMaxStretch * shorter) return wanted;
+    out = size;
     return {};
 }
 
@@ -169,6 +196,14 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
               o.fps = n;
               return std::string();
           }}},
+        {"--size",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              FrameSize size;
+              auto error = ParseSize(v, size);
+              if (error.empty()) o.size = size;
+              return error;
+          }}},
         {"--help",
          {false, false,
           [](HostOptions& o, const std::string&) {
@@ -255,6 +290,9 @@ Tezmo, a puzzle-battle game. Without options it opens a portrait window.
                         display's refresh rate where it paces the window, else 60)
   --no-terminal         started from a desktop menu: log to the data directory only and
                         show a failed start in a message box
+  --size WxH            the window or headless frame size in pixels, portrait or landscape
+                        (default 540x960; e.g. 1080x2340 for a tall phone, 1536x2048 for a
+                        tablet)
   --help                show this text
 )";
 }

@@ -7,6 +7,12 @@
 
 namespace host {
 
+// A window or headless frame size in pixels.
+struct FrameSize {
+    int width = 0;
+    int height = 0;
+};
+
 // The desktop host's command line. The phone game has none; these are for people and tests.
 struct HostOptions {
     bool headless = false;
@@ -28,6 +34,7 @@ struct HostOptions {
     std::optional<int> language;
     // The window's frame cap (1-240); nothing means the display's rate or 60.
     std::optional<int> fps;
+    std::optional<FrameSize> size;
     bool help = false;
     // Started from a desktop menu: the log goes to the data directory only, and a failed
     // start is shown in a message box.

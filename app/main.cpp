@@ -154,14 +154,18 @@ std::unique_ptr<Tezmo::GameApp> StartGame(const host::HostOptions& options,
         return nullptr;
     }
     std::string failure;
-    auto app =
-        Tezmo::GameApp::Create({.headless = options.headless,
-                                .clearSave = options.clearSave,
-                                .startScene = options.scene.empty() ? defaultScene : options.scene,
-                                .language = options.language,
-                                .battleSpeed = battleSpeed,
-                                .drawEveryFrame = std::getenv("TEZMO_DRAW_EVERY_FRAME") != nullptr},
-                               &failure);
+    Tezmo::GameAppOptions settings{
+        .headless = options.headless,
+        .clearSave = options.clearSave,
+        .startScene = options.scene.empty() ? defaultScene : options.scene,
+        .language = options.language,
+        .battleSpeed = battleSpeed,
+        .drawEveryFrame = std::getenv("TEZMO_DRAW_EVERY_FRAME") != nullptr};
+    if (options.size) {
+        settings.width = options.size->width;
+        settings.height = options.size->height;
+    }
+    auto app = Tezmo::GameApp::Create(settings, &failure);
     if (!app) CannotStart(options, failure);
     return app;
 }

@@ -18,8 +18,8 @@ namespace engine {
 class PeakLimiter {
 public:
     struct Settings {
-        float thresholdDb = -1.5f;  // louder frames are turned down to this
-        float ceilingDb = -1.0f;    // no sample ever leaves louder than this
+        float thresholdDb = -2.0f;  // louder frames are turned down to this
+        float ceilingDb = -1.3f;    // no sample ever leaves louder than this
         float attackMs = 1.0f;
         float holdMs = 15.0f;  // longer than half a cycle of the lowest bass, so the gain
                                // does not pump with the waveform

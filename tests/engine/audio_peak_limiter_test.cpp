@@ -96,10 +96,9 @@ std::vector<QuietCase> QuietCases() {
     return {
         {"silence", Both([](double) { return 0.0f; }, 0.5)},
         {"music", Stereo(Sine(0.45, 110), Sine(0.45, 165, 1.0), 1.0)},
-        {"music and an effect", Both(Sum({Sine(0.4, 110), Effect(0.4, 880, 0.2, 0.005)}), 1.0)},
-        {"just under the threshold", Both(Sine(0.84, 440), 0.5)},
-        {"one side loud", Stereo(
-                              Sine(0.8, 220), [](double) { return 0.0f; }, 0.5)},
+        {"music and an effect", Both(Sum({Sine(0.35, 110), Effect(0.4, 880, 0.2, 0.005)}), 1.0)},
+        {"just under the threshold", Both(Sine(0.79, 440), 0.5)},
+        {"one side loud", Stereo(Sine(0.75, 220), Sine(0, 220), 0.5)},
     };
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 
 // Keeps a mix of interleaved frames under a ceiling, so that effects landing on each other over
 // the music come out quieter instead of clipped. Below the threshold it does nothing at all (the
-// samples pass unchanged), which is where the music with one effect over it stays.
+// samples pass unchanged), which is where the music alone always stays.
 //
 // It reads no frames ahead, so the sound is not delayed: the gain falls within about a
 // millisecond when a frame's loudest channel passes the threshold, is held while the burst goes
@@ -19,7 +19,8 @@ class PeakLimiter {
 public:
     struct Settings {
         float thresholdDb = -2.0f;  // louder frames are turned down to this
-        float ceilingDb = -1.3f;    // no sample ever leaves louder than this
+        float ceilingDb = -1.3f;    // no sample ever leaves louder than this; the room left
+                                    // under -1 dB takes the peaks between the samples
         float attackMs = 1.0f;
         float holdMs = 15.0f;  // longer than half a cycle of the lowest bass, so the gain
                                // does not pump with the waveform

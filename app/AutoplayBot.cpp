@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <sstream>
 
 #include "GameDriver.h"
 #include "StopSignal.h"
@@ -46,10 +47,35 @@ RunRecord AutoplayBot::Play(int run, uint64_t seed) {
     record.seed = seed;
     engine::Random::Seed(seed);
     _choices.seed(seed);
-    _offered.clear();
+    record.liveObjects = engine::World::Instance().LiveObjectCount();
+    return play(std::move(record));
+}
+
+RunRecord AutoplayBot::Resume(RunRecord record) {
+    record.end.clear();
+    return play(std::move(record));
+}
+
+std::string AutoplayBot::ChoicesState() const {
+    std::ostringstream out;
+    out << _choices;
+    return out.str();
+}
+
+bool AutoplayBot::RestoreChoices(const std::string& state) {
+    std::istringstream in(state);
+    std::mt19937_64 restored;
+    in >> restored;
+    if (in.fail()) return false;
+    _choices = restored;
+    return true;
+}
+
+RunRecord AutoplayBot::play(RunRecord record) {
+    _offered = record.offered;
     if (!start_battle(record)) return record;
 
-    int kills = 0;
+    int kills = record.kills;
     const Tezmo::MessageEvent countKill([&kills](const Tezmo::MessageData&) { ++kills; });
     Tezmo::EventManager::Instance().AddListener(Tezmo::MessageType::LOCAL_MONSTER_DEAD, countKill);
     const double started = _driver.GameSeconds();
@@ -57,7 +83,11 @@ RunRecord AutoplayBot::Play(int run, uint64_t seed) {
     Tezmo::EventManager::Instance().RemoveListener(Tezmo::MessageType::LOCAL_MONSTER_DEAD,
                                                    countKill);
     record.kills = kills;
-    record.gameSeconds = _driver.GameSeconds() - started;
+    record.gameSeconds += _driver.GameSeconds() - started;
+    if (record.end == "interrupted") {
+        record.offered = _offered;
+        return record;
+    }
     read_result(record);
     // A stopped host leaves the battle where it is.
     if (record.end == "stopped") return record;
@@ -70,7 +100,6 @@ RunRecord AutoplayBot::Play(int run, uint64_t seed) {
 }
 
 bool AutoplayBot::start_battle(RunRecord& record) {
-    record.liveObjects = engine::World::Instance().LiveObjectCount();
     if (!_driver.RunUntil([&] { return _driver.FindNode(ViewPaths::Fight) != nullptr; },
                           kSceneSeconds) ||
         !_driver.Tap(ViewPaths::Fight) ||
@@ -109,8 +138,10 @@ void AutoplayBot::play_turns(RunRecord& record) {
             idle = 0.0f;
             continue;
         }
+        if (interrupt(*referee, record)) return;
         if (take_turn(*referee)) {
             idle = 0.0f;
+            ++_turnsHere;
             answers = 0;
             if (++record.turns >= _turnLimit) {
                 record.end = "turn_limit";
@@ -143,6 +174,14 @@ bool AutoplayBot::answer_dialog() {
         }
     }
     return false;
+}
+
+bool AutoplayBot::interrupt(Tezmo::RefereeSystem& referee, RunRecord& record) {
+    if (_interruptEvery <= 0 || _turnsHere < _interruptEvery) return false;
+    if (!referee.IsTurnQuiet() || !referee.SaveTurn()) return false;
+    _turnsHere = 0;
+    record.end = "interrupted";
+    return true;
 }
 
 bool AutoplayBot::pick_card() {

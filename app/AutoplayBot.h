@@ -30,7 +30,7 @@ struct RunRecord {
     int kills = 0;
     double gameSeconds = 0.0;
     // "dead", "turn_limit" (the turns ran out, or the run could not go on: `stuck` says why),
-    // "stopped" (the host was asked to stop) or "error"
+    // "stopped" (the host was asked to stop), "error", or "interrupted" to be taken up again
     std::string end;
     std::string error;
     std::string stuck;
@@ -54,11 +54,22 @@ public:
 
     // A shorter run for measurements: the run ends as "turn_limit" after `turns` turns.
     void SetTurnLimit(int turns) { _turnLimit = turns; }
+    // After every `turns` turns played in this process, the run stops at the start of a turn
+    // with that turn kept in run.json, and ends as "interrupted".
+    void SetInterruptEvery(int turns) { _interruptEvery = turns; }
 
     RunRecord Play(int run, uint64_t seed);
+    // Goes on with an interrupted run: its battle is taken up from run.json.
+    RunRecord Resume(RunRecord record);
+
+    // The source the bot picks level-up cards with, as text, and taking it up again.
+    std::string ChoicesState() const;
+    bool RestoreChoices(const std::string& state);
 
 private:
+    RunRecord play(RunRecord record);
     bool start_battle(RunRecord& record);
+    bool interrupt(Tezmo::RefereeSystem& referee, RunRecord& record);
     void play_turns(RunRecord& record);
     // Answers the top dialog on screen; whether there was one.
     bool answer_dialog();
@@ -72,6 +83,8 @@ private:
 
     GameDriver& _driver;
     int _turnLimit = kTurnLimit;
+    int _interruptEvery = 0;
+    int _turnsHere = 0;
     ChainPlanner _planner;
     std::mt19937_64 _choices;
     std::vector<int> _offered;

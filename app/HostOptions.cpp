@@ -1,5 +1,6 @@
 #include "HostOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -15,6 +16,7 @@ namespace {
 constexpr long kMostFrames = 86400L * 60;
 constexpr double kMostSeconds = 86400.0;
 // The most bot runs one start plays.
+constexpr long kMostInterruptTurns = 100000;
 constexpr long kMostRuns = 100000;
 
 template <class T>
@@ -42,6 +44,32 @@ std::string NeedCount(const char* name, const std::string& value, long most, lon
 std::string NeedPath(const char* name, const std::string& value, std::string& out) {
     if (value.empty()) return std::string(name) + " needs a path";
     out = value;
+    return {};
+}
+
+// Each side from 240 to 8192 pixels and the longer at most three times the shorter: every
+// phone, tablet and desktop window, nothing the screen could not be laid out on.
+constexpr int kMinSide = 240;
+constexpr int kMaxSide = 8192;
+constexpr int kMaxStretch = 3;
+
+std::string ParseSize(const std::string& value, FrameSize& out) {
+    const std::string wanted = "--size needs WIDTHxHEIGHT in pixels, each from " +
+                               std::to_string(kMinSide) + " to " + std::to_string(kMaxSide) +
+                               " and neither side more than " + std::to_string(kMaxStretch) +
+                               " times the other; not '" + value + "'";
+    const size_t x = value.find('x');
+    if (x == std::string::npos) return wanted;
+    FrameSize size;
+    if (!ParseNumber(value.substr(0, x), size.width) ||
+        !ParseNumber(value.substr(x + 1), size.height))
+        return wanted;
+    const auto inRange = [](int side) { return side >= kMinSide && side <= kMaxSide; };
+    if (!inRange(size.width) || !inRange(size.height)) return wanted;
+    const int longer = std::max(size.width, size.height);
+    const int shorter = std::min(size.width, size.height);
+    if (longer > kMaxStretch * shorter) return wanted;
+    out = size;
     return {};
 }
 
@@ -123,6 +151,15 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
               o.autoplay = static_cast<int>(runs);
               return std::string();
           }}},
+        {"--interrupt-every",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              long turns = 0;
+              auto error = NeedCount("--interrupt-every", v, kMostInterruptTurns, turns);
+              if (!error.empty()) return error;
+              o.interruptEvery = static_cast<int>(turns);
+              return std::string();
+          }}},
         {"--script",
          {true, false,
           [](HostOptions& o, const std::string& v) { return NeedPath("--script", v, o.script); }}},
@@ -182,6 +219,14 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
               }
               o.replayPace = pace;
               return std::string();
+          }}},
+        {"--size",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              FrameSize size;
+              auto error = ParseSize(v, size);
+              if (error.empty()) o.size = size;
+              return error;
           }}},
         {"--help",
          {false, false,
@@ -257,6 +302,8 @@ Tezmo, a puzzle-battle game. Without options it opens a portrait window.
   --scene NAME          start straight in a scene: loading, main or game
   --autoplay[=RUNS]     let a bot play RUNS whole runs (1 to 100000, default 1) and print
                         one JSON line per run
+  --interrupt-every K   with --autoplay: end the process every K turns (1 to 100000) and
+                        continue the run in a fresh one (the run lines stay the same)
   --script FILE         run a scripted session, one step a line
   --check-tables DIR    check the six design tables in DIR and exit
   --gallery F.png       draw every texture and template on one sheet
@@ -275,6 +322,9 @@ Tezmo, a puzzle-battle game. Without options it opens a portrait window.
                         CPU allows; default 1 in a window, 0 headless)
   --no-terminal         started from a desktop menu: log to the data directory only and
                         show a failed start in a message box
+  --size WxH            the window or headless frame size in pixels, portrait or landscape
+                        (default 540x960; e.g. 1080x2340 for a tall phone, 1536x2048 for a
+                        tablet)
   --help                show this text
 )";
 }

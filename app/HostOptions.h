@@ -7,6 +7,12 @@
 
 namespace host {
 
+// A window or headless frame size in pixels.
+struct FrameSize {
+    int width = 0;
+    int height = 0;
+};
+
 // The desktop host's command line. The phone game has none; these are for people and tests.
 struct HostOptions {
     bool headless = false;
@@ -18,6 +24,8 @@ struct HostOptions {
     std::optional<uint64_t> seed;
     std::string scene;
     std::optional<int> autoplay;
+    // With --autoplay: end the process every K turns and go on in a fresh one.
+    std::optional<int> interruptEvery;
     std::string script;
     std::string checkTables;
     std::string gallery;
@@ -34,6 +42,7 @@ struct HostOptions {
     // The replay's pace against the recorded one; 0 is as fast as the CPU allows. Nothing:
     // the recorded pace in a window, as fast as possible headless.
     std::optional<double> replayPace;
+    std::optional<FrameSize> size;
     bool help = false;
     // Started from a desktop menu: the log goes to the data directory only, and a failed
     // start is shown in a message box.

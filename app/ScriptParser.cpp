@@ -119,11 +119,11 @@ std::optional<UntilStep::What> amount_of(const std::string& word) {
 }
 
 Result parse_until(const std::vector<std::string>& w) {
-    if (w.size() == 3 && w[1] == "turn") {
+    if (w.size() == 3 && (w[1] == "turn" || w[1] == "saved")) {
         const auto seconds = parse_seconds(w[2]);
         if (!seconds) return seconds_error(w[2]);
         UntilStep step;
-        step.what = UntilStep::What::Turn;
+        step.what = w[1] == "turn" ? UntilStep::What::Turn : UntilStep::What::Saved;
         step.seconds = *seconds;
         return step;
     }
@@ -149,7 +149,7 @@ Result parse_until(const std::vector<std::string>& w) {
         if (*number < 0) return "until " + w[1] + " needs a number of 0 or more: " + w[2];
         step.phase = *number;
     } else {
-        return "until what? (scene, phase, view, gold, coins, wave, hp or turn): " + w[1];
+        return "until what? (scene, phase, view, gold, coins, wave, hp, turn or saved): " + w[1];
     }
     return step;
 }
@@ -258,6 +258,18 @@ Result parse_expect(const std::string& text, const std::vector<std::string>& w) 
         step.label = Tezmo::LanguageManager::WithLineBreaks(rest_after(text, 3));
         return step;
     }
+    if (w[1] == "snapshot") {
+        if (w.size() != 3) return std::string("expect snapshot needs one file");
+        step.what = ExpectStep::What::Snapshot;
+        step.text = w[2];
+        return step;
+    }
+    if (w[1] == "board") {
+        if (w.size() != 3) return std::string("expect board needs its rows joined by /");
+        step.what = ExpectStep::What::Board;
+        step.text = w[2];
+        return step;
+    }
     if (auto choice = parse_expect_choice(w)) return *choice;
     static const std::pair<const char*, ExpectStep::What> kNumbers[] = {
         {"hp", ExpectStep::What::Hp},     {"wave", ExpectStep::What::Wave},
@@ -273,7 +285,8 @@ Result parse_expect(const std::string& text, const std::vector<std::string>& w) 
         step.number = *number;
         return step;
     }
-    return "expect what? (hp, wave, gold, coins, best, upgrade, cell, label, view, node, "
+    return "expect what? (hp, wave, gold, coins, best, upgrade, cell, label, board, snapshot, "
+           "view, node, "
            "onscreen, toggle, preview): " +
            w[1];
 }

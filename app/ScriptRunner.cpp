@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <sstream>
@@ -13,7 +14,9 @@
 #include "StopSignal.h"
 #include "common/MessageType.h"
 #include "data/PlayerProxy.h"
+#include "data/RunSnapshotCodec.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
 #include "engine/replay/ReplaySession.h"
 #include "engine/time/Time.h"
@@ -21,6 +24,7 @@
 #include "game/Player.h"
 #include "game/role/SuperMan.h"
 #include "game/system/RefereeSystem.h"
+#include "game/system/RunSnapshotter.h"
 #include "manager/BattleSpeedChoice.h"
 #include "manager/GameFacade.h"
 #include "sdk/sim/AdRuntime.h"
@@ -61,6 +65,11 @@ bool players_turn() {
     const Tezmo::Player* player = referee ? referee->GetPlayer() : nullptr;
     return player && referee->Round() == 1 && player->IsReady() && !player->IsPlaying() &&
            engine::Time::timeScale() > 0.0f;
+}
+
+bool turn_saved() {
+    const Tezmo::RefereeSystem* referee = GameDriver::Referee();
+    return referee && referee->IsTurnSaved();
 }
 
 // The battle screen while it is shown, else null.
@@ -153,6 +162,9 @@ std::string ScriptRunner::run_step(const UntilStep& step) {
         case UntilStep::What::Turn:
             if (run_until(players_turn, step.seconds)) return {};
             return "the phase is " + std::to_string(current_phase()) + ", the player may not draw";
+        case UntilStep::What::Saved:
+            if (run_until(turn_saved, step.seconds)) return {};
+            return "the battle has not kept the player's turn";
         case UntilStep::What::Phase: {
             if (run_until([&] { return current_phase() == step.phase; }, step.seconds)) return {};
             return "the phase is " + std::to_string(current_phase());
@@ -322,8 +334,33 @@ std::string ScriptRunner::run_step(const ExpectStep& step) {
         if (*label == step.label) return {};
         return "the label shows \"" + *label + "\"";
     }
+    if (step.what == ExpectStep::What::Board) {
+        const std::string board = BoardText(ReadBoardSnapshot());
+        if (board == step.text) return {};
+        return "the board is " + (board.empty() ? std::string("not on screen") : board);
+    }
+    if (step.what == ExpectStep::What::Snapshot) return expect_snapshot(step.text);
     if (step.what >= ExpectStep::What::View) return expect_choice(step);
     return expect_number(step);
+}
+
+std::string ScriptRunner::expect_snapshot(const std::string& file) {
+    const std::optional<std::string> kept = engine::Paths::ReadFile(file);
+    if (!kept) return "no snapshot file " + file;
+    const Tezmo::RunSnapshotCodec::Result read = Tezmo::RunSnapshotCodec::Read(*kept);
+    if (!read.snapshot) return file + " is no snapshot: " + read.error;
+    const Tezmo::RefereeSystem* referee = GameDriver::Referee();
+    const auto now = referee ? Tezmo::RunSnapshotter::Capture(*referee) : std::nullopt;
+    if (!now) return "no battle to compare with " + file;
+    const std::string expected = Tezmo::RunSnapshotCodec::Write(*read.snapshot);
+    const std::string actual = Tezmo::RunSnapshotCodec::Write(*now);
+    if (actual == expected) return {};
+    const auto [at, unused] =
+        std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
+    const size_t from =
+        static_cast<size_t>(std::max<std::ptrdiff_t>(0, at - expected.begin() - 30));
+    return "the battle differs from " + file + ": it keeps ..." + expected.substr(from, 70) +
+           "... where the battle has ..." + actual.substr(from, 70) + "...";
 }
 
 std::string ScriptRunner::expect_choice(const ExpectStep& step) {

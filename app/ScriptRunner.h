@@ -46,6 +46,7 @@ private:
     std::string run_step(const ScreenshotStep& step);
     std::string run_step(const ExpectStep& step);
     std::string expect_number(const ExpectStep& step);
+    std::string expect_snapshot(const std::string& file);
     std::string expect_choice(const ExpectStep& step);
     std::string until_amount(const UntilStep& step);
     // The driver's RunUntil, at the pace of the clock while an advertisement loads.

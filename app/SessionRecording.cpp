@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "TablesDigest.h"
+#include "config/TableChecksum.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/replay/ReplayArchive.h"
@@ -38,7 +38,7 @@ bool PutBack(const fs::path& file, const std::optional<std::string>& bytes) {
 }
 
 std::string TablesChecksum() {
-    return TablesDigest::Of(engine::Paths::ResourceRoot() / "Tables");
+    return Tezmo::TableChecksum::OfPlayTables();
 }
 
 }  // namespace
@@ -51,8 +51,8 @@ engine::ReplayHeader SessionRecording::HeaderFor(const HostOptions& options,
     engine::ReplayHeader header;
     header.gameVersion = version;
     header.tablesChecksum = TablesChecksum();
-    header.width = kWidth;
-    header.height = kHeight;
+    header.width = options.size ? options.size->width : kWidth;
+    header.height = options.size ? options.size->height : kHeight;
     header.headless = options.headless;
     header.scene = scene;
     header.clearSave = options.clearSave;
@@ -95,6 +95,7 @@ std::string SessionRecording::Restore(const engine::ReplayHeader& header, HostOp
         return "cannot put the recorded save into " + data.string();
     }
     options.seed = header.seed;
+    options.size = FrameSize{.width = header.width, .height = header.height};
     options.scene = header.scene;
     options.clearSave = header.clearSave;
     options.language = header.language;

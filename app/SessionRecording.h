@@ -12,7 +12,7 @@ namespace host {
 // What a session records of where it started, and how a replay starts from the same place.
 class SessionRecording {
 public:
-    // The game's logical size, the same in the window and headless.
+    // The game's frame without --size, the same in the window and headless.
     static constexpr int kWidth = 540;
     static constexpr int kHeight = 960;
 

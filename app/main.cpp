@@ -1,8 +1,11 @@
 // The desktop host: a portrait window, or a headless run for tests and tools.
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,6 +15,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "Autoplay.h"
 #include "FramePacer.h"
@@ -53,6 +58,10 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "tezmo-autoplay-XXXXXX");
         if (::mkdtemp(pattern.data())) _path = pattern;
     }
+    // Takes over a directory an earlier process of the same session made.
+    explicit TempDirectory(std::filesystem::path path) : _path(std::move(path)) {}
+    // Keeps the directory: the session goes on in another process.
+    void Release() { _path.clear(); }
     ~TempDirectory() {
         std::error_code ignored;
         if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
@@ -160,14 +169,18 @@ std::unique_ptr<Tezmo::GameApp> StartGame(const host::HostOptions& options,
         return nullptr;
     }
     std::string failure;
-    auto app =
-        Tezmo::GameApp::Create({.headless = options.headless,
-                                .clearSave = options.clearSave,
-                                .startScene = options.scene.empty() ? defaultScene : options.scene,
-                                .language = options.language,
-                                .battleSpeed = battleSpeed,
-                                .drawEveryFrame = std::getenv("TEZMO_DRAW_EVERY_FRAME") != nullptr},
-                               &failure);
+    Tezmo::GameAppOptions settings{
+        .headless = options.headless,
+        .clearSave = options.clearSave,
+        .startScene = options.scene.empty() ? defaultScene : options.scene,
+        .language = options.language,
+        .battleSpeed = battleSpeed,
+        .drawEveryFrame = std::getenv("TEZMO_DRAW_EVERY_FRAME") != nullptr};
+    if (options.size) {
+        settings.width = options.size->width;
+        settings.height = options.size->height;
+    }
+    auto app = Tezmo::GameApp::Create(settings, &failure);
     if (!app) CannotStart(options, failure);
     return app;
 }
@@ -209,10 +222,46 @@ int RunScript(const host::HostOptions& options) {
     return host::StopSignal::Requested() ? host::StopSignal::ExitStatus() : status;
 }
 
-int RunAutoplay(host::HostOptions options) {
+constexpr const char* kResumeVariable = "TEZMO_AUTOPLAY_RESUME";
+constexpr const char* kScratchVariable = "TEZMO_AUTOPLAY_SCRATCH";
+
+// Ends this process and starts the program afresh with the same command line on the same data
+// directory, marked as the continuation of an interrupted session.
+void Relaunch(const std::vector<std::string>& args, const host::HostOptions& options,
+              bool scratch) {
+    std::vector<std::string> next = args;
+    next.insert(next.begin(), "tezmo");
+    const auto given = [&args](std::string_view flag) {
+        return std::any_of(args.begin(), args.end(),
+                           [flag](const std::string& arg) { return arg.starts_with(flag); });
+    };
+    // The same data and the same seeds, also when the first process chose them.
+    if (!given("--data-dir")) next.insert(next.end(), {"--data-dir", options.dataDir});
+    if (!given("--seed")) next.insert(next.end(), {"--seed", std::to_string(*options.seed)});
+    const std::string& dataDir = options.dataDir;
+    ::setenv(kResumeVariable, "1", 1);
+    if (scratch) ::setenv(kScratchVariable, dataDir.c_str(), 1);
+    std::vector<char*> argv;
+    for (std::string& arg : next)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::cout.flush();
+    std::cerr.flush();
+    ::execv("/proc/self/exe", argv.data());
+    engine::Log::Error("autoplay: the fresh process could not be started: {}",
+                       std::strerror(errno));
+}
+
+int RunAutoplay(host::HostOptions options, const std::vector<std::string>& args) {
+    const bool resuming = std::getenv(kResumeVariable) != nullptr;
+    ::unsetenv(kResumeVariable);
     // The bot banks gold and best waves: it plays in a save of its own unless told otherwise.
+    // An interrupted session's later processes inherit the first one's scratch folder.
     std::optional<TempDirectory> scratch;
-    if (options.dataDir.empty()) {
+    const char* inherited = std::getenv(kScratchVariable);
+    if (inherited && options.interruptEvery) {
+        scratch.emplace(std::filesystem::path(inherited));
+    } else if (options.dataDir.empty()) {
         scratch.emplace();
         options.dataDir = scratch->path().string();
     }
@@ -224,7 +273,20 @@ int RunAutoplay(host::HostOptions options) {
     auto app = StartGame(options, "main", kScriptedSpeed);
     if (!app) return 1;
     host::GameDriver driver(*app);
-    const int status = host::RunAutoplay(driver, *options.autoplay, *options.seed, std::cout);
+    host::AutoplayInterruption interruption;
+    interruption.dataDir = options.dataDir;
+    if (options.interruptEvery) {
+        interruption.every = *options.interruptEvery;
+        if (resuming) interruption.resumed = host::AutoplayProgress::Load(options.dataDir);
+        if (!interruption.resumed) host::AutoplayProgress::Remove(options.dataDir);
+        const bool ownScratch = scratch.has_value();
+        interruption.relaunch = [&args, &options, ownScratch, &scratch] {
+            if (scratch) scratch->Release();
+            Relaunch(args, options, ownScratch);
+        };
+    }
+    const int status = host::RunAutoplay(driver, *options.autoplay, *options.seed, std::cout,
+                                         std::move(interruption));
     app->Quit();
     return status;
 }
@@ -395,9 +457,11 @@ int main(int argc, char** argv) {
     if (options.autoplay && !options.script.empty())
         return Fail("--autoplay and --script cannot be used together", 2);
     if (const std::string clash = PlayLengthClash(options); !clash.empty()) return Fail(clash, 2);
+    if (options.interruptEvery && !options.autoplay)
+        return Fail("--interrupt-every goes with --autoplay", 2);
     if (const std::string clash = ReplayClash(options); !clash.empty()) return Fail(clash, 2);
     if (!options.replay.empty()) return WithSave(RunReplay(options));
-    if (options.autoplay) return WithSave(RunAutoplay(options));
+    if (options.autoplay) return WithSave(RunAutoplay(options, args));
     const int status = !options.script.empty() ? RunScript(options) : RunGame(options);
     engine::ReplaySession::Instance().Stop();
     return WithSave(status);

@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include "GameStartup.h"
+#include "common/ScreenConfig.h"
 #include "config/TableChecker.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -30,6 +31,7 @@ std::unique_ptr<GameApp> GameApp::Create(const GameAppOptions& options, std::str
     auto backend = engine::CreateBackend(
         {.headless = options.headless, .width = options.width, .height = options.height}, failure);
     if (!backend) return nullptr;
+    ScreenConfig::Load();
     std::unique_ptr<GameApp> app(new GameApp(std::move(backend), options.drawEveryFrame));
     RegisterGameComponents();
     LanguageManager::Instance().SetRunLanguage(options.language);
@@ -104,6 +106,7 @@ void GameApp::Render() {
         return;
     engine::RenderDevice& device = _backend->Device();
     device.Clear(kBackdrop);
+    _backdrop.Draw(device);
     _world.Render(device);
     _canvas.Render(device);
     _ads.Draw(device, _backend->Text());

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ScreenBackdrop.h"
 #include "advertise/AdStageView.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/Backend.h"
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<engine::Backend> _backend;
     // Opened before the second frame: probing the sound card must not delay the first.
     std::optional<engine::AudioDevice> _audio;
+    ScreenBackdrop _backdrop;
     engine::WorldRenderer _world;
     engine::CanvasRenderer _canvas;
     AdStageView _ads;

@@ -1,13 +1,10 @@
 #include "engine/prefs/PrefsStore.h"
 
-#include <fmt/chrono.h>
-
-#include <chrono>
 #include <climits>
-#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
+#include "engine/prefs/AsideFile.h"
 #include "engine/prefs/DurableFile.h"
 
 namespace engine {
@@ -23,20 +20,6 @@ bool IsValidText(std::string_view text) {
     } catch (const Json::exception&) {
         return false;
     }
-}
-
-// ".broken-20250101T120000", with "-2", "-3" ... when that name is taken already.
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    const std::string stamp = fmt::format("{:%Y%m%dT%H%M%S}", fmt::gmtime(now));
-    std::filesystem::path aside = file;
-    aside += ".broken-" + stamp;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
-        aside = file;
-        aside += fmt::format(".broken-{}-{}", stamp, n);
-    }
-    return aside;
 }
 
 bool ReadInt(const Json& value, int& out) {
@@ -158,12 +141,11 @@ bool PrefsStore::Parse(const std::string& text, std::string& problem) {
 }
 
 void PrefsStore::KeepAside(const std::string& problem) {
-    const std::filesystem::path aside = AsideName(_file);
-    std::error_code ec;
-    std::filesystem::rename(_file, aside, ec);
-    if (ec) {
+    std::string error;
+    const std::filesystem::path aside = AsideFile::Keep(_file, error);
+    if (aside.empty()) {
         Log::Error("prefs: {} is broken ({}) and cannot be kept aside: {}; starting empty",
-                   _file.string(), problem, ec.message());
+                   _file.string(), problem, error);
         return;
     }
     Log::Warning("prefs: {} is broken ({}); kept aside as {}; starting empty", _file.string(),
@@ -172,7 +154,7 @@ void PrefsStore::KeepAside(const std::string& problem) {
 
 // The file stays in use (the keys that could be read live on in it), so a copy goes aside.
 void PrefsStore::KeepCopy(const std::string& text) const {
-    const std::filesystem::path aside = AsideName(_file);
+    const std::filesystem::path aside = AsideFile::NameFor(_file);
     std::string error;
     if (!DurableFile::Replace(aside, text, error)) {
         Log::Error("prefs: cannot keep a copy of {}: {}", _file.string(), error);

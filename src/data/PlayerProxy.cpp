@@ -5,6 +5,8 @@
 #include "data/GamePrefs.h"
 #include "data/PlayerModuleCodec.h"
 #include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsTransaction.h"
 
 namespace Tezmo {
 
@@ -47,11 +49,16 @@ void PlayerProxy::Purchase(int price, int upgradeId) {
     SendNotification(MessageType::LOCAL_MODEL_UPGRADEID, _model.UpgradeId);
 }
 
-bool PlayerProxy::Bank(int gold, int wave) {
+bool PlayerProxy::Bank(int gold, int wave, std::optional<int> runSerial) {
     const bool best = wave > _model.HistoryWave;
-    if (best) _model.HistoryWave = wave;
-    _model.Coin = Saturating::Add(_model.Coin, gold);
-    Save();
+    {
+        // A kill leaves both or neither: never gold banked while its run is offered again.
+        engine::PrefsTransaction transaction(engine::PlayerPrefs::Store());
+        if (best) _model.HistoryWave = wave;
+        _model.Coin = Saturating::Add(_model.Coin, gold);
+        Save();
+        if (runSerial) GamePrefs::Set(PrefKeys::LastBankedRun, *runSerial);
+    }
     if (best) SendNotification(MessageType::LOCAL_MODEL_HISWAVE, _model.HistoryWave);
     SendNotification(MessageType::LOCAL_MODEL_COIN, _model.Coin);
     return best;

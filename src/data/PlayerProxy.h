@@ -35,8 +35,9 @@ public:
     void Purchase(int price, int upgradeId);
     // Adds a run's `gold` to the coins (stopping at the largest int) and raises the best wave
     // to `wave` when it is higher: "LOCAL_MODEL_HISWAVE" (only when raised), then
-    // "LOCAL_MODEL_COIN". True when the wave is the new best.
-    bool Bank(int gold, int wave);
+    // "LOCAL_MODEL_COIN". True when the wave is the new best. With `runSerial`, the serial is
+    // recorded as the last banked run in the same durable write as the record.
+    bool Bank(int gold, int wave, std::optional<int> runSerial = std::nullopt);
     // Adds `gold` to the coins, stopping at the largest int.
     void AddCoin(int gold);
 

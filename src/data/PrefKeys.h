@@ -35,6 +35,8 @@ public:
     static constexpr StringKey GetIMEI{"GetIMEI", ""};
     static constexpr StringKey GetClientID{"GetClientID", ""};
     static constexpr StringKey GetGUID{"GetGUID", ""};
+    // The serial of the last run whose result was banked (run.json of that run is spent).
+    static constexpr IntKey LastBankedRun{"last_banked_run", 0};
 };
 
 }  // namespace Tezmo

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/Camera2D.h"
+#include "common/CoverScreen.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "ui/widget/AudioWidget.h"
@@ -17,6 +18,7 @@ void RegisterPresentationComponents() {
                                                const engine::TemplateContext&) {
         engine::ReadField(fields, "_sceneWidth", camera._sceneWidth);
     });
+    registry.Register<CoverScreen>("CoverScreen");
     registry.Register<ButtonAudio>(
         "ButtonAudio",
         [](ButtonAudio& audio, const nlohmann::json& fields, const engine::TemplateContext&) {

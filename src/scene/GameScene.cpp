@@ -3,6 +3,7 @@
 #include <any>
 
 #include "data/GamePrefs.h"
+#include "data/RunResume.h"
 #include "engine/core/World.h"
 #include "game/CheckerBoard.h"
 #include "game/system/EffectSystem.h"
@@ -35,6 +36,10 @@ void GameScene::OnEnter() {
     if (GamePrefs::Get(PrefKeys::First) == 0) facade.TzUIManager().OpenUI(UIType::NewBeeUI, {});
     _refereeSystem->SetCheckerBoard(_checkerBoard.Get());
     _entered = true;
+    if (const std::optional<RunSnapshot> run = RunResume::Take()) {
+        _refereeSystem->Init(*run);
+        return;
+    }
     _refereeSystem->Init(FirstWave);
 }
 

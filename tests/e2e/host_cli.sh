@@ -43,6 +43,22 @@ for fps in 0 241 -5 sixty 1.5; do
     expect_in "bad-fps-$fps-message" "$work/err" "--fps needs a whole number from 1 to 240"
 done
 check fps-in-range 0 "$tezmo" --headless --frames 1 --fps 240 --data-dir "$work/data"
+for size in 100x100 540x5000 9000x9000 540 x960 540x 540xabc -540x960 540x960x3; do
+    check "bad-size-$size" 2 "$tezmo" --headless --frames 1 --size "$size"
+    expect_in "bad-size-$size-message" "$work/err" "--size needs WIDTHxHEIGHT in pixels"
+done
+for size in 1080x2340 1536x2048 1600x900; do
+    check "size-$size" 0 "$tezmo" --headless --frames 2 --size "$size" --data-dir "$work/data" \
+        --screenshot "$work/size.png"
+    if [ "$(head -c 24 "$work/size.png" | tail -c 8 | od -An -tu1 | tr -s ' ')" = \
+        "$(printf '%08x%08x' "${size%x*}" "${size#*x}" | sed 's/../0x& /g' |
+            xargs printf ' %d' | tr -s ' ')" ]; then
+        passes=$((passes + 1))
+    else
+        echo "FAIL size-$size: the screenshot is not ${size}"
+        failures=$((failures + 1))
+    fi
+done
 check bad-scene 2 "$tezmo" --headless --scene nowhere
 check bad-language 2 "$tezmo" --headless --language fr
 expect_in bad-language-message "$work/err" "--language is one of zh, en, zh-Hant, ja or 0-3"
@@ -175,10 +191,13 @@ stop_with() {  # stop_with NAME SIGNAL EXPECTED_STATUS COMMAND...
 for signal in INT:130 TERM:143; do
     stop_with "autoplay-${signal%:*}" "${signal%:*}" "${signal#*:}" \
         "$tezmo" --headless --autoplay=100000 --data-dir "$work/stop"
+    # Idle headless frames are so cheap that an optimised build would play them all before the
+    # signal came: drawing every frame keeps these runs going.
     stop_with "script-${signal%:*}" "${signal%:*}" "${signal#*:}" \
-        "$tezmo" --headless --data-dir "$work/stop" --script "$work/long.script"
+        env TEZMO_DRAW_EVERY_FRAME=1 "$tezmo" --headless --data-dir "$work/stop" \
+        --script "$work/long.script"
     stop_with "frames-${signal%:*}" "${signal%:*}" "${signal#*:}" \
-        "$tezmo" --headless --data-dir "$work/stop" --seconds 86400
+        env TEZMO_DRAW_EVERY_FRAME=1 "$tezmo" --headless --data-dir "$work/stop" --seconds 86400
 done
 
 # The tutorial and the skip offer open together on a first run with a best wave of 3 or more:

@@ -44,6 +44,8 @@ GameKit::GameKit(KitOptions options) {
     engine::PlayerPrefs::Open(_dataDirectory);
     engine::Random::Seed(options.seed);
     _app = Tezmo::GameApp::Create({.headless = true,
+                                   .width = options.width,
+                                   .height = options.height,
                                    .clearSave = options.clearSave,
                                    .startScene = options.startScene,
                                    .language = options.language,

@@ -15,6 +15,9 @@ struct KitOptions {
     bool clearSave = false;
     uint64_t seed = 1;
     std::string startScene = "loading";
+    // The headless frame in pixels (a 9:16 phone unless a test asks for another screen).
+    int width = 540;
+    int height = 960;
     // Keep the data directory of an earlier kit (to test what survives a restart).
     std::filesystem::path dataDirectory{};
     // Tests read the game in language 0 unless they ask for another; nothing starts it as a

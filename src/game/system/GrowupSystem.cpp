@@ -168,6 +168,12 @@ void GrowupSystem::SetStrengthLv(int id, int addLv) {
     if (effect) effect->transform().SetPosition(transform().position());
 }
 
+void GrowupSystem::Restore(int level, int exp) {
+    _level = level;
+    _exp = exp;
+    EventManager::Instance().SendMessage(MessageType::LOCAL_EXP_UPDATE, {std::any(_exp)});
+}
+
 int GrowupSystem::GetStrengLv(int id) const {
     return _strengthSystem ? _strengthSystem->GetStrengLv(id) : 0;
 }

@@ -47,6 +47,9 @@ public:
     // "LOCAL_GAME_OVER": the run is left; pending level-ups are dropped and none is offered.
     void on_game_over(const MessageData& data);
 
+    // Takes up a battle where it was: the level reached and the experience toward the next.
+    void Restore(int level, int exp);
+
     int Level() const { return _level; }
     int Exp() const { return _exp; }
     bool IsPlaying() const { return _isPlaying; }

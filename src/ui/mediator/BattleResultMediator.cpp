@@ -1,5 +1,6 @@
 #include "ui/mediator/BattleResultMediator.h"
 
+#include "data/RunBanking.h"
 #include "engine/platform/Log.h"
 #include "manager/GameFacade.h"
 
@@ -16,7 +17,9 @@ BattleResultMediator::BattleResultMediator(std::string mediatorName, BattleResul
 void BattleResultMediator::OnRegister() {
     BattleResultUI* view = _view.Get();
     if (!view) return;
-    view->BankAct = [this](int32_t gold, int32_t wave) { return Bank(gold, wave); };
+    view->BankAct = [this](int32_t gold, int32_t wave, int32_t serial) {
+        return Bank(gold, wave, serial);
+    };
     view->GiveGoldAct = [this](int32_t gold) { GiveGold(gold); };
 }
 
@@ -33,8 +36,8 @@ void BattleResultMediator::GiveGold(int32_t gold) {
     _proxy->AddCoin(gold);
 }
 
-bool BattleResultMediator::Bank(int32_t gold, int32_t wave) {
-    return _proxy && _proxy->Bank(gold, wave);
+bool BattleResultMediator::Bank(int32_t gold, int32_t wave, int32_t serial) {
+    return _proxy && RunBanking::Bank(*_proxy, gold, wave, serial);
 }
 
 }  // namespace Tezmo

@@ -7,6 +7,7 @@
 #include "advertise/AdPositionID.h"
 #include "common/MessageType.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
 #include "game/system/RefereeSystem.h"
 #include "manager/GameFacade.h"
 #include "scene/MainScene.h"
@@ -70,7 +71,8 @@ void BattleResultUI::Release() {
 }
 
 void BattleResultUI::on_bank() {
-    _newBest = BankAct && BankAct(RefereeSystem::Gold, RefereeSystem::Wave);
+    if (!BankAct) engine::Log::Error("BattleResultUI: nothing banks run {}", RefereeSystem::Serial);
+    _newBest = BankAct && BankAct(RefereeSystem::Gold, RefereeSystem::Wave, RefereeSystem::Serial);
     if (engine::GameObject* best = _bestNode.Get()) best->SetActive(_newBest);
 }
 

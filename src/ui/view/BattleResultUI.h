@@ -12,7 +12,7 @@
 namespace Tezmo {
 
 // The end of a run: the wave reached and the gold collected (RefereeSystem::Wave and ::Gold).
-// Showing it banks the gold and the best wave through the mediator's callbacks; the double
+// Showing it banks the run (gold, best wave, its serial) through the mediator; the double
 // button pays the gold once more for a "DoubleGold" video, once per showing; OK goes home.
 // It says how the run ended (the hero fell, or the player left) and whether it set a new
 // best wave.
@@ -34,7 +34,8 @@ public:
     void Hide() override;
     void Release() override;
 
-    // Banks the run: its gold and its wave as the best one, in one save.
+    // Banks the run: its gold, its wave as the best one and its serial, in one save; the
+    // run's snapshot is spent then.
     void on_bank();
     void on_give_gold();
     void on_double_event();
@@ -54,8 +55,8 @@ public:
     engine::Ref<engine::Text> _endLabel;
     // Shown when the run raised the best wave.
     engine::Ref<engine::GameObject> _bestNode;
-    // Banks (gold, wave) in one save; true when the wave is the new best.
-    std::function<bool(int32_t, int32_t)> BankAct;
+    // Banks (gold, wave, run serial) in one save; true when the wave is the new best.
+    std::function<bool(int32_t, int32_t, int32_t)> BankAct;
     std::function<void(int32_t)> GiveGoldAct;
 
 private:

@@ -38,6 +38,14 @@ void LoadMainUI(MainUI& view, const json& fields, const TemplateContext& context
     view._imeiLabel = context.ComponentAt<engine::Text>(fields, "_imeiLabel");
     view._oaidLabel = context.ComponentAt<engine::Text>(fields, "_oaidLabel");
     view._useridLabel = context.ComponentAt<engine::Text>(fields, "_useridLabel");
+    view._fightCaption = context.ComponentAt<LanguageWidget>(fields, "_fightCaption");
+    view._fightShadow = context.ComponentAt<LanguageWidget>(fields, "_fightShadow");
+    view._runLabel = context.ComponentAt<engine::Text>(fields, "_runLabel");
+    view._abandonButton = context.ComponentAt<engine::Button>(fields, "_abandonButton");
+    view._abandonPanel = context.Node(fields, "_abandonPanel");
+    view._abandonDetail = context.ComponentAt<engine::Text>(fields, "_abandonDetail");
+    view._abandonYesButton = context.ComponentAt<engine::Button>(fields, "_abandonYesButton");
+    view._abandonNoButton = context.ComponentAt<engine::Button>(fields, "_abandonNoButton");
 }
 
 void LoadUpgradeUI(UpgradeUI& view, const json& fields, const TemplateContext& context) {

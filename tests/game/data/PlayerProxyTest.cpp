@@ -13,6 +13,7 @@
 #include "engine/mvc/Facade.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/TempDirectory.h"
 
 namespace Tezmo {
@@ -142,6 +143,21 @@ TEST_F(PlayerProxyTest, BankingIsOneSaveOfGoldAndBestWaveThenWaveBeforeCoin) {
     EXPECT_EQ(_received[2].name, "LOCAL_MODEL_COIN");
     EXPECT_EQ(_received[2].body, 200);
     EXPECT_EQ(Start()->Model(), (PlayerModule{0, 200, 9, 1}));
+}
+
+TEST_F(PlayerProxyTest, ARunsBankingRecordsItsSerialOnTheDiskWithTheGold) {
+    GamePrefs::Set(PrefKeys::Save, R"({"languageId":0,"Coin":50,"HistoryWave":4,"UpgradeId":1})");
+    const auto proxy = Start();
+    EXPECT_TRUE(proxy->Bank(40, 6, 7));
+    EXPECT_EQ(GamePrefs::Get(PrefKeys::LastBankedRun), 7);
+    // What a fresh start reads from the file.
+    const engine::PrefsStore stored(engine::PlayerPrefs::Store().File().parent_path());
+    EXPECT_EQ(stored.GetInt(PrefKeys::LastBankedRun.name, 0), 7);
+    EXPECT_EQ(stored.GetString(PrefKeys::Save.name, ""),
+              R"({"languageId":0,"Coin":90,"HistoryWave":6,"UpgradeId":1})");
+    // Banking without a run leaves the last banked serial alone.
+    proxy->Bank(10, 2);
+    EXPECT_EQ(GamePrefs::Get(PrefKeys::LastBankedRun), 7);
 }
 
 TEST_F(PlayerProxyTest, CoinsStopAtTheLargestIntInsteadOfWrapping) {

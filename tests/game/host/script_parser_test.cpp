@@ -138,9 +138,17 @@ TEST(ScriptParser, WaitsForAmountsAndReadsLabelsOfTwoLines) {
         "until wave 8 20\n"
         "until hp 1 30\n"
         "expect label SkipUI/panel/detail Best 9.\\nFrom 8?\n"
-        "until turn 20\n");
+        "until turn 20\n"
+        "until saved 5\n"
+        "expect board 01H/2M.\n");
     ASSERT_EQ(script.error, "");
-    ASSERT_EQ(script.steps.size(), 4u);
+    ASSERT_EQ(script.steps.size(), 6u);
+    const auto& saved = std::get<UntilStep>(script.steps[4].action);
+    EXPECT_EQ(saved.what, UntilStep::What::Saved);
+    EXPECT_FLOAT_EQ(saved.seconds, 5.0f);
+    const auto& board = std::get<ExpectStep>(script.steps[5].action);
+    EXPECT_EQ(board.what, ExpectStep::What::Board);
+    EXPECT_EQ(board.text, "01H/2M.");
     const auto& turn = std::get<UntilStep>(script.steps[3].action);
     EXPECT_EQ(turn.what, UntilStep::What::Turn);
     EXPECT_FLOAT_EQ(turn.seconds, 20.0f);
@@ -164,7 +172,9 @@ TEST(ScriptParser, NamesTheFirstLineItCannotRead) {
         {"wait frames -2", "1: wait frames needs a whole number"},
         {"wait 1\nuntil phase 4 2", "2: not a phase (1, 2 or 3): 4"},
         {"until tide game 3",
-         "1: until what? (scene, phase, view, gold, coins, wave, hp or turn): tide"},
+         "1: until what? (scene, phase, view, gold, coins, wave, hp, turn or saved): tide"},
+        {"until saved", "1: until needs WHAT NAME SECONDS"},
+        {"until saved later", "1: not a number of seconds: later"},
         {"until gold lots 3", "1: until gold needs a whole number: lots"},
         {"until turn soon", "1: not a number of seconds: soon"},
         {"until scene game", "1: until needs WHAT NAME SECONDS"},
@@ -176,8 +186,11 @@ TEST(ScriptParser, NamesTheFirstLineItCannotRead) {
         {"expect hp 1 2", "1: expect hp needs one whole number"},
         {"expect cell 1,2 dragon", "1: not a cell kind (brick, hero, monster, empty): dragon"},
         {"expect mood 3",
-         "1: expect what? (hp, wave, gold, coins, best, upgrade, cell, label, view, node, "
-         "onscreen, toggle, preview): mood"},
+         "1: expect what? (hp, wave, gold, coins, best, upgrade, cell, label, board, snapshot, "
+         "view, node, onscreen, toggle, preview): mood"},
+        {"expect snapshot", "1: expect needs WHAT and a value"},
+        {"expect snapshot a.json b.json", "1: expect snapshot needs one file"},
+        {"expect board 012/345 678", "1: expect board needs its rows joined by /"},
         {"expect best", "1: expect needs WHAT and a value"},
         {"expect upgrade two", "1: expect upgrade needs one whole number"},
         {"expect view SkipUI", "1: expect view needs NAME and shown or hidden"},

@@ -14,7 +14,11 @@
 #include <string_view>
 
 #include "common/MessageType.h"
+#include "config/TableChecksum.h"
+#include "data/GamePrefs.h"
 #include "data/PlayerProxy.h"
+#include "data/RunSnapshot.h"
+#include "data/RunSnapshotFile.h"
 #include "engine/backend/ImageIO.h"
 #include "engine/backend/InputEvent.h"
 #include "engine/backend/RgbaImage.h"
@@ -29,8 +33,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeInsets.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiMatrix.h"
 #include "game/CheckerBoard.h"
 #include "game/Lattice.h"
@@ -62,11 +68,30 @@ struct Language {
 };
 constexpr Language kLanguages[] = {{0, "zh"}, {1, "en"}, {2, "tc"}, {3, "ja"}};
 
+// The screens the views are pictured on: the phone they were drawn for, the tall phones most
+// people hold today and a tablet. The 9:16 pictures keep the gallery folder; the others go
+// to a folder of their own.
+// The tall phones are pictured with a status bar and a gesture bar (canvas units) that the
+// controls must keep clear of.
+struct Aspect {
+    const char* folder;  // "" for the gallery folder itself
+    const char* name;
+    int width;
+    int height;
+    float safeTop;
+    float safeBottom;
+};
+constexpr Aspect kAspects[] = {{"", "9x16", 540, 960, 0, 0},
+                               {"9x19.5", "9x19_5", 540, 1170, 132, 100},
+                               {"9x21", "9x21", 540, 1260, 132, 100},
+                               {"3x4", "3x4", 720, 960, 0, 0}};
+
 // The pictures of one language in the order of the contact sheet.
 constexpr const char* kSheetOrder[] = {
-    "LoadingUI", "MainUI",   "UpgradeUI_list", "UpgradeUI_buy",    "SettingUI_home",
-    "NewBeeUI",  "WaitUI",   "BattleUI",       "SettingUI_battle", "GrowupUI",
-    "SkipUI",    "ReliveUI", "BattleResultUI", "TextGradient"};
+    "LoadingUI",      "MainUI",        "MainUI_continue",  "MainUI_abandon",
+    "UpgradeUI_list", "UpgradeUI_buy", "SettingUI_home",   "NewBeeUI",
+    "WaitUI",         "BattleUI",      "SettingUI_battle", "GrowupUI",
+    "SkipUI",         "ReliveUI",      "BattleResultUI",   "TextGradient"};
 
 constexpr float kSlack = 1.0f;          // canvas units a block may pass its rectangle by (rounding)
 constexpr float kTouching = 2.0f;       // overlaps thinner than this are two blocks touching
@@ -101,8 +126,8 @@ Box OnCanvas(const engine::RectTransform& rect, engine::Vector2 lo, engine::Vect
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    return {minX + engine::Canvas::kReferenceWidth * 0.5f,
-            engine::Canvas::kReferenceHeight * 0.5f - maxY, maxX - minX, maxY - minY};
+    const engine::Vector2 canvas = engine::Canvas::CurrentSize();
+    return {minX + canvas.x * 0.5f, canvas.y * 0.5f - maxY, maxX - minX, maxY - minY};
 }
 
 Box RectOnCanvas(const engine::RectTransform& rect) {
@@ -125,7 +150,8 @@ bool Seen(const engine::Graphic& graphic) {
 
 // The rectangle a mask above `node` lets through, or the whole canvas.
 Box Window(const engine::GameObject& node) {
-    Box window{0, 0, engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight};
+    const engine::Vector2 canvas = engine::Canvas::CurrentSize();
+    Box window{0, 0, canvas.x, canvas.y};
     for (const engine::GameObject* up = node.parent(); up; up = up->parent()) {
         if (up->GetComponent<engine::RectMask2D>())
             window = window.Intersect(RectOnCanvas(*up->GetComponent<engine::RectTransform>()));
@@ -274,11 +300,98 @@ private:
     std::vector<Drawn> _drawn;
 };
 
+// What is wrong with the controls of one view (its buttons and switches): a control that
+// leaves the screen or reaches into the safe margins, or one that overlaps another so a
+// finger cannot tell them apart. Full-screen catchers (a tap anywhere closes) are the view's
+// background, not controls beside the others.
+class ControlAudit {
+public:
+    ControlAudit(const engine::GameObject& root, float safeTop, float safeBottom) : _root(root) {
+        const engine::Vector2 canvas = engine::Canvas::CurrentSize();
+        _screen = {0, 0, canvas.x, canvas.y};
+        _safe = {0, safeTop, canvas.x, canvas.y - safeTop - safeBottom};
+        Collect(root);
+    }
+
+    std::vector<std::string> Problems() const {
+        std::vector<std::string> problems;
+        for (const Control& control : _controls) {
+            if (!_safe.Contains(control.box))
+                problems.push_back(Describe(control) + " leaves the screen's safe area");
+        }
+        for (size_t i = 0; i < _controls.size(); ++i) {
+            for (size_t j = i + 1; j < _controls.size(); ++j) {
+                if (Nested(_controls[i], _controls[j])) continue;
+                const Box both = _controls[i].box.Intersect(_controls[j].box);
+                if (both.w > kTouching && both.h > kTouching)
+                    problems.push_back(Describe(_controls[i]) + " overlaps " +
+                                       Describe(_controls[j]));
+            }
+        }
+        return problems;
+    }
+    size_t ControlCount() const { return _controls.size(); }
+
+private:
+    struct Control {
+        const engine::GameObject* node = nullptr;
+        Box box;
+    };
+
+    void Collect(const engine::GameObject& node) {
+        if (!node.activeSelf()) return;
+        if (IsControl(node) && engine::CanvasGroup::AlphaAt(node) > 0.03f && !UnderMask(node)) {
+            const Box box = RectOnCanvas(*node.GetComponent<engine::RectTransform>());
+            const bool slidAway =
+                _screen.Intersect(box).w <= 0.0f || _screen.Intersect(box).h <= 0.0f;
+            const bool catcher = box.w >= _screen.w - kSlack && box.h >= _screen.h - kSlack;
+            if (!slidAway && !catcher) _controls.push_back({&node, box});
+        }
+        for (const auto& child : node.children())
+            Collect(*child);
+    }
+    static bool IsControl(const engine::GameObject& node) {
+        if (const auto* button = node.GetComponent<engine::Button>())
+            return button->enabled() && button->interactable();
+        if (const auto* toggle = node.GetComponent<engine::Toggle>())
+            return toggle->enabled() && toggle->interactable();
+        return false;
+    }
+    // Rows of a scroll list are cut by its mask, and are checked as the list they are in.
+    static bool UnderMask(const engine::GameObject& node) {
+        for (const engine::GameObject* up = node.parent(); up; up = up->parent()) {
+            if (up->GetComponent<engine::RectMask2D>()) return true;
+        }
+        return false;
+    }
+    static bool Nested(const Control& a, const Control& b) {
+        return IsAbove(a.node, b.node) || IsAbove(b.node, a.node);
+    }
+    static bool IsAbove(const engine::GameObject* up, const engine::GameObject* node) {
+        for (const engine::GameObject* at = node->parent(); at; at = at->parent()) {
+            if (at == up) return true;
+        }
+        return false;
+    }
+    std::string Describe(const Control& control) const {
+        std::ostringstream out;
+        out << "control " << PathOf(*control.node, _root) << " at (" << control.box.x << ", "
+            << control.box.y << ", " << control.box.w << " x " << control.box.h << ")";
+        return out.str();
+    }
+
+    const engine::GameObject& _root;
+    Box _screen;
+    Box _safe;
+    std::vector<Control> _controls;
+};
+
 // Every view in every language, pictured for review and its labels checked.
-class ViewsGallery : public ::testing::Test, protected kit::ViewQueries {
+class ViewsGallery : public ::testing::TestWithParam<Aspect>, protected kit::ViewQueries {
 protected:
     void TearDown() override {
         _kit.reset();
+        engine::SafeInsets::Set(0.0f, 0.0f);
         RefereeSystem::Gold = 0;
         RefereeSystem::Wave = 0;
     }
@@ -301,9 +414,14 @@ protected:
     }
 
     static std::filesystem::path Folder() {
-        if (const char* folder = std::getenv("TEZMO_SCREEN_SHOTS")) return folder;
-        return std::filesystem::path(TEZMO_TEST_TOOLS_DIR).parent_path().parent_path() /
-               "artifacts" / "views";
+        std::filesystem::path folder;
+        if (const char* chosen = std::getenv("TEZMO_SCREEN_SHOTS")) {
+            folder = chosen;
+        } else {
+            folder = std::filesystem::path(TEZMO_TEST_TOOLS_DIR).parent_path().parent_path() /
+                     "artifacts" / "views";
+        }
+        return folder / GetParam().folder;
     }
     static std::filesystem::path FileOf(const std::string& view, const Language& language) {
         return Folder() / (view + "_" + language.tag + ".png");
@@ -313,7 +431,10 @@ protected:
         _kit.reset();
         kit::KitOptions options;
         options.startScene = scene;
+        options.width = GetParam().width;
+        options.height = GetParam().height;
         _kit = std::make_unique<kit::GameKit>(options);
+        engine::SafeInsets::Set(GetParam().safeTop, GetParam().safeBottom);
         ASSERT_TRUE(Kit().RunUntilScene(scene, 5.0f));
     }
 
@@ -338,6 +459,10 @@ protected:
         }
         for (const std::string& problem : audit.Problems())
             ADD_FAILURE() << view << " [" << language.tag << "]: " << problem;
+        const ControlAudit controls(shown->gameObject(), GetParam().safeTop, GetParam().safeBottom);
+        for (const std::string& problem : controls.Problems())
+            ADD_FAILURE() << view << " [" << language.tag << "] on " << GetParam().name << ": "
+                          << problem;
     }
 
     void Sheet(const Language& language) {
@@ -398,6 +523,40 @@ protected:
         }
     }
 
+    // A run that closing the game interrupted at wave 7 with 250 gold, as the battle keeps it.
+    static void KeepInterruptedRun() {
+        RunSnapshot run;
+        run.serial = GamePrefs::Get(PrefKeys::LastBankedRun) + 1;
+        run.tables = TableChecksum::OfPlayTables();
+        run.wave = 7;
+        run.round = 1;
+        run.gold = 250;
+        run.hero.row = RefereeSystem::HeroRow;
+        run.hero.col = RefereeSystem::HeroCol;
+        run.hero.attr = {120, 200, 20, 2, 1.5f, 0.05f};
+        run.bricks.assign(RunSnapshot::Rows * RunSnapshot::Cols, 1);
+        run.bricks[RefereeSystem::HeroRow * RunSnapshot::Cols + RefereeSystem::HeroCol] =
+            RunSnapshot::NoBrick;
+        run.random = "1";
+        ASSERT_TRUE(RunSnapshotFile::Write(run));
+    }
+
+    // The home screen offering to continue that run, and the question before it is abandoned.
+    void ContinueViews(const Language& language) {
+        ASSERT_NO_FATAL_FAILURE(KeepInterruptedRun());
+        UI().OpenUI(UIType::MainUI);
+        Frames(30);
+        Picture(UIType::MainUI, "MainUI_continue", language);
+        Tap(UIType::MainUI, "abandon");
+        Frames(20);
+        Picture(UIType::MainUI, "MainUI_abandon", language);
+        Tap(UIType::MainUI, "confirm/panel/keep");
+        Frames(10);
+        RunSnapshotFile::Remove();
+        UI().OpenUI(UIType::MainUI);
+        Frames(10);
+    }
+
     // The home screen and what the player opens from it.
     void HomeViews() {
         BootInto("main");
@@ -410,6 +569,7 @@ protected:
             UI().OpenUI(UIType::MainUI);
             Frames(30);
             Picture(UIType::MainUI, "MainUI", language);
+            ASSERT_NO_FATAL_FAILURE(ContinueViews(language));
 
             Tap(UIType::MainUI, "top/setting");
             Frames(30);
@@ -616,7 +776,7 @@ private:
     std::unique_ptr<kit::GameKit> _kit;
 };
 
-TEST_F(ViewsGallery, EveryViewInEveryLanguageShowsItsLabelsWhole) {
+TEST_P(ViewsGallery, EveryViewInEveryLanguageShowsItsLabelsWhole) {
     ASSERT_NO_FATAL_FAILURE(LoadingViews());
     ASSERT_NO_FATAL_FAILURE(HomeViews());
     ASSERT_NO_FATAL_FAILURE(BattleViews());
@@ -624,6 +784,9 @@ TEST_F(ViewsGallery, EveryViewInEveryLanguageShowsItsLabelsWhole) {
     for (const Language& language : kLanguages)
         Sheet(language);
 }
+
+INSTANTIATE_TEST_SUITE_P(Aspects, ViewsGallery, ::testing::ValuesIn(kAspects),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Tezmo::screens_test

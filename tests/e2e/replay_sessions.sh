@@ -2,7 +2,8 @@
 # Recorded sessions play back to the same end: scripted sessions with a revival advert, a
 # purchase paid by an advert and a level-up choice are recorded, replayed headless and in a
 # window under Xvfb, and each replay ends with the same save byte for byte and the same last
-# frame pixel for pixel. Then a damaged, a cut and a foreign file are refused as they should be.
+# frame pixel for pixel. Then a foreign file, one made with other tables and a cut one are
+# refused as they should be.
 set -u
 source "$(dirname "$0")/lib/report.sh"
 tezmo="$1"
@@ -73,27 +74,31 @@ check revival "$scripts/one_revival.script"
 check purchase "$scripts/upgrade_order.script"
 check levelup "$(dirname "$0")/replay/level_up.script"
 
-# A header this game does not read: refused with status 2 and a reason.
-printf 'not a replay at all' >"$work/foreign.tzreplay"
-"$tezmo" --replay "$work/foreign.tzreplay" >/dev/null 2>"$work/err"
-status=$?
-if [ "$status" -eq 2 ] && grep -q "no Tezmo replay" "$work/err"; then
-    passes=$((passes + 1))
-else
-    fail "a foreign file was not refused with status 2 (status $status)"
-fi
+# refused WHAT FILE STATUS PATTERN: replaying FILE ends with STATUS and says PATTERN.
+refused() {
+    "$tezmo" --replay "$2" >/dev/null 2>"$work/err"
+    local status=$?
+    if [ "$status" -eq "$3" ] && grep -q "$4" "$work/err"; then
+        passes=$((passes + 1))
+        return
+    fi
+    fail "$1 did not end with status $3 saying '$4' (status $status)"
+    sed 's/^/  | /' "$work/err" | tail -3
+}
 
+# No replay of this game at all: refused with status 2 and a reason.
+printf 'not a replay at all' >"$work/foreign.tzreplay"
+refused "a foreign file" "$work/foreign.tzreplay" 2 "no Tezmo replay"
+# Recorded with other tables: refused with status 2, whatever else matches.
+cp -r "$source_dir/resources" "$work/resources"
+echo >>"$work/resources/Tables/MonsterData.txt"
+TEZMO_RESOURCES="$work/resources" "$tezmo" --headless --frames 5 --seed 1 \
+    --data-dir "$work/other-tables" --record "$work/other-tables.tzreplay" >/dev/null 2>&1
+refused "a replay made with other tables" "$work/other-tables.tzreplay" 2 "other tables"
 # Cut in the middle: it plays up to the cut, says where it stopped, and exits 1.
 size=$(stat -c %s "$work/revival.tzreplay")
 head -c $((size * 2 / 3)) "$work/revival.tzreplay" >"$work/cut.tzreplay"
-"$tezmo" --replay "$work/cut.tzreplay" >/dev/null 2>"$work/err"
-status=$?
-if [ "$status" -eq 1 ] && grep -q "played [0-9]* frames, then stopped" "$work/err"; then
-    passes=$((passes + 1))
-else
-    fail "a cut replay did not stop with status 1 and where it stopped (status $status)"
-    sed 's/^/  | /' "$work/err" | tail -3
-fi
+refused "a cut replay" "$work/cut.tzreplay" 1 "played [0-9]* frames, then stopped"
 
 echo "replay_sessions: $passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -147,6 +147,7 @@ void Monster::fly_coin() {
         grant();
         return;
     }
+    EventManager::Instance().SendMessage(MessageType::LOCAL_COIN_FLYING, MessageData{gold});
     const engine::Vector3 from = transform().position();
     coin->transform().SetPosition(from);
     const engine::Vector3 icon = coin_target();

@@ -97,7 +97,6 @@ public:
     // Message handlers.
     void get_gold_msg(const MessageData& data);
     void coin_flying_msg(const MessageData& data);
-    int with_wave_bonus(int amount) const;
     void Stop(const MessageData& data = EmptyMessageData());
     void Skip(const MessageData& data = EmptyMessageData());
     void Relive(const MessageData& data = EmptyMessageData());
@@ -172,6 +171,8 @@ private:
     bool any_monster_dying() const;
     // A monster is killed whose death (and so its experience) has not started yet.
     bool any_death_unsettled() const;
+    // A monster's gold as its coin brings it in this wave.
+    int with_wave_bonus(int amount) const;
     void begin_battle(int wave);
     void begin_player_turn();
     void restore_monster(const RunSnapshot::Monster& state);

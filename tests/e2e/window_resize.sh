@@ -38,7 +38,7 @@ wait_for() {  # wait_for TEXT SECONDS: until the game's log shows TEXT
     done
 }
 
-display="${TEZMO_TEST_DISPLAY:-:$((RANDOM % 400 + 500))}"
+display=":$((RANDOM % 400 + 500))"
 Xvfb "$display" -screen 0 2000x2000x24 >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY="$display"

@@ -119,14 +119,44 @@ bool CopyRgbaInto(const SDL_Surface& frame, SDL_Surface& screen) {
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* ownedTarget)
     : _renderer(renderer),
       _ownedTarget(ownedTarget),
-      _alive(renderer, [](const SDL_Renderer*) {}),
+      _alive(this, [](const SdlRenderDevice*) {}),
+      _rendererAlive(Token(renderer)),
       _direct(ownedTarget != nullptr) {}
 
 SdlRenderDevice::~SdlRenderDevice() {
     ClearTextureCache();
     _alive.reset();
+    _rendererAlive.reset();
     SDL_DestroyRenderer(_renderer);
     if (_ownedTarget) SDL_FreeSurface(_ownedTarget);
+}
+
+std::shared_ptr<const SDL_Renderer> SdlRenderDevice::Token(const SDL_Renderer* renderer) {
+    return {renderer, [](const SDL_Renderer*) {}};
+}
+
+bool SdlRenderDevice::ResizeFrame(int width, int height) {
+    if (!_ownedTarget || width <= 0 || height <= 0) return false;
+    if (width == _ownedTarget->w && height == _ownedTarget->h) return true;
+    SDL_Surface* frame =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = frame ? SDL_CreateSoftwareRenderer(frame) : nullptr;
+    if (!renderer) {
+        Log::Error("render: cannot make a {} x {} frame, keeping {} x {}: {}", width, height,
+                   _ownedTarget->w, _ownedTarget->h, SDL_GetError());
+        if (frame) SDL_FreeSurface(frame);
+        return false;
+    }
+    // The old renderer frees its native textures; textures see the token go and make them
+    // again from their pixels on their next draw through SDL.
+    _rendererAlive = Token(renderer);
+    SDL_DestroyRenderer(_renderer);
+    SDL_FreeSurface(_ownedTarget);
+    _renderer = renderer;
+    _ownedTarget = frame;
+    _clip.reset();
+    Log::Info("render: the frame is now {} x {}", width, height);
+    return true;
 }
 
 SDL_Point SdlRenderDevice::OutputSize() const {
@@ -204,7 +234,8 @@ std::shared_ptr<Texture> SdlRenderDevice::FromSurface(SDL_Surface* surface, floa
     }
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(native, surface->w, surface->h, scale, _alive);
+    return std::make_shared<SdlTexture>(native, surface->w, surface->h, scale, _alive,
+                                        _rendererAlive);
 }
 
 std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(int width, int height,
@@ -221,7 +252,7 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(int width, int height,
     }
     SDL_Texture* native = Upload(width, height, rgba);
     if (!native) return nullptr;
-    return std::make_shared<SdlTexture>(native, width, height, 1.0f, _alive);
+    return std::make_shared<SdlTexture>(native, width, height, 1.0f, _alive, _rendererAlive);
 }
 
 SDL_Texture* SdlRenderDevice::Upload(int width, int height, std::span<const uint8_t> rgba) const {
@@ -239,23 +270,23 @@ SDL_Texture* SdlRenderDevice::Upload(int width, int height, std::span<const uint
 
 SDL_Texture* SdlRenderDevice::NativeOf(const Texture& texture) const {
     const auto* sdlTexture = dynamic_cast<const SdlTexture*>(&texture);
-    if (!sdlTexture || !sdlTexture->BelongsTo(_renderer)) {
+    if (!sdlTexture || !sdlTexture->BelongsTo(this)) {
         Log::Error("render: a texture of another device was drawn; skipped");
         return nullptr;
     }
     if (sdlTexture->Native()) return sdlTexture->Native();
     const SoftwareRaster::Texels* texels = sdlTexture->Pixels();
     if (!texels) return nullptr;
-    // The first draw SDL has to do for this texture: upload it now, once.
+    // The first draw SDL has to do for this texture on this renderer: upload it now, once.
     const RgbaImage& image = texels->image;
-    sdlTexture->SetNative(Upload(image.width, image.height, image.pixels));
+    sdlTexture->SetNative(Upload(image.width, image.height, image.pixels), _rendererAlive);
     return sdlTexture->Native();
 }
 
 const SdlTexture* SdlRenderDevice::Direct(const Texture& texture) const {
     if (!_direct) return nullptr;
     const auto* sdlTexture = dynamic_cast<const SdlTexture*>(&texture);
-    if (!sdlTexture || !sdlTexture->Pixels() || !sdlTexture->BelongsTo(_renderer)) return nullptr;
+    if (!sdlTexture || !sdlTexture->Pixels() || !sdlTexture->BelongsTo(this)) return nullptr;
     return sdlTexture;
 }
 

@@ -204,6 +204,59 @@ TEST_F(BackendDirectDrawingTest, RowsLongerThanOneRunCountCopyLikeSdl) {
     EXPECT_EQ(direct.At(10 + 299, 42).a, 255);
 }
 
+TEST_F(BackendDirectDrawingTest, ScaledCopiesAreSdlsOwnPixels) {
+    // The device keeps SDL's stretch of a scaled copy and lets SDL blend it: the frame must be
+    // exactly the one SDL draws, for every kind of target rectangle and on the second draw too.
+    struct Case {
+        const char* name;
+        RectF src;
+        RectF dst;
+        engine::DrawOptions options;
+        std::optional<RectF> clip;
+    };
+    const RectF whole{0, 0, 64, 48};
+    const std::vector<Case> cases = {
+        {"grown", whole, {10, 12, 100, 70}, {}, std::nullopt},
+        {"shrunk", whole, {30, 20, 40, 31}, {}, std::nullopt},
+        {"fractional", whole, {12.5f, 8.9f, 81.7f, 60.2f}, {}, std::nullopt},
+        {"part", {8, 6, 30, 20}, {20, 25, 90, 50}, {}, std::nullopt},
+        {"tinted", whole, {10, 12, 100, 70}, {.tint = {200, 120, 255, 180}}, std::nullopt},
+        {"additive",
+         whole,
+         {10, 12, 100, 70},
+         {.tint = {255, 255, 255, 200}, .blend = BlendMode::Additive},
+         std::nullopt},
+        {"whole frame", {20, 16, 4, 4}, {0, 0, 160, 120}, {}, std::nullopt},
+        {"inside the clip", whole, {30, 30, 50, 40}, {}, RectF{20, 20, 100, 80}},
+        {"cut by the clip", whole, {10, 12, 100, 70}, {}, RectF{40, 35, 30, 20}},
+        {"half outside", whole, {-30.5f, 80, 100, 70}, {}, std::nullopt},
+        {"outside", whole, {170, 10, 100, 70}, {}, std::nullopt},
+        {"same size after truncation", whole, {10.6f, 12.2f, 64.9f, 48.4f}, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [direct, sdl] = BothWays([&](engine::RenderDevice& d) {
+            d.FillRect({0, 0, 160, 60}, {250, 40, 10, 120}, BlendMode::Alpha);
+            d.SetClip(c.clip);
+            for (int time = 0; time < 2; ++time)
+                d.Draw(*texture, c.src, c.dst, c.options);
+        });
+        EXPECT_EQ(Compare(direct, sdl, 0).differing, 0) << Compare(direct, sdl, 0).worst;
+    }
+}
+
+TEST_F(BackendDirectDrawingTest, ATextureDrawnAtManySizesStaysExact) {
+    // More sizes than the texture keeps stretches of, twice over, so kept ones are replaced.
+    const auto [direct, sdl] = BothWays([&](engine::RenderDevice& d) {
+        for (int round = 0; round < 2; ++round) {
+            for (int size = 0; size < 7; ++size)
+                d.Draw(*texture,
+                       {5.0f + size * 3, 4.0f + size * 2, 40.0f + size * 9, 30.0f + size * 7});
+        }
+    });
+    EXPECT_EQ(Compare(direct, sdl, 0).differing, 0);
+}
+
 TEST_F(BackendDirectDrawingTest, TurnedCopiesStillGoThroughSdl) {
     const auto [direct, sdl] = BothWays([&](engine::RenderDevice& d) {
         d.Draw(*texture, {20, 30, 64, 48}, {.angleDegrees = 30.0f});

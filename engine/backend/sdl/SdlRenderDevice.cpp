@@ -32,6 +32,11 @@ SDL_Rect ToSdlRect(const RectF& r) {
             static_cast<int>(std::lround(r.y + r.h)) - y};
 }
 
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 bool IsSvg(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
@@ -302,6 +307,9 @@ void SdlRenderDevice::Draw(const Texture& texture, const RectF& src, const RectF
             return;
         }
     }
+    if (direct && turns == std::floor(turns) && !options.flipX && !options.flipY &&
+        DrawStretched(*direct, ToSdlRect(src), dst, options))
+        return;
     SDL_Texture* native = NativeOf(texture);
     if (!native) return;
     SDL_SetTextureColorMod(native, options.tint.r, options.tint.g, options.tint.b);
@@ -314,6 +322,40 @@ void SdlRenderDevice::Draw(const Texture& texture, const RectF& src, const RectF
         (options.flipX ? SDL_FLIP_HORIZONTAL : 0) | (options.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(_renderer, native, &source, &target, options.angleDegrees, &centre,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderDevice::DrawStretched(const SdlTexture& texture, const SDL_Rect& source,
+                                    const RectF& dst, const DrawOptions& options) {
+    // The rectangle SDL's software renderer makes of a copy's target: each number truncated.
+    SDL_Rect target{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                    static_cast<int>(dst.h)};
+    if (target.w <= 0 || target.h <= 0 || (target.w == source.w && target.h == source.h))
+        return false;
+    // A copy cut by the clip is stretched from a part of the source SDL works out itself.
+    const SDL_Rect bounds{0, 0, texture.Width(), texture.Height()};
+    if (!Contains(bounds, source) || !Contains(ClipBounds(), target)) return false;
+    SDL_Surface* stretched = texture.Stretched(source, target.w, target.h);
+    if (!stretched) return false;
+    // What SDL still has queued lands first.
+    SDL_RenderFlush(_renderer);
+    SDL_SetSurfaceColorMod(stretched, options.tint.r, options.tint.g, options.tint.b);
+    SDL_SetSurfaceAlphaMod(stretched, options.tint.a);
+    SDL_SetSurfaceBlendMode(stretched, ToSdl(options.blend));
+    // The target lies inside the clip; the surface's own clip is the renderer's to keep.
+    SDL_Rect surfaceClip;
+    SDL_GetClipRect(_ownedTarget, &surfaceClip);
+    SDL_SetClipRect(_ownedTarget, nullptr);
+    const bool drawn = SDL_BlitSurface(stretched, nullptr, _ownedTarget, &target) == 0;
+    SDL_SetClipRect(_ownedTarget, &surfaceClip);
+    return drawn;
+}
+
+SDL_Rect SdlRenderDevice::ClipBounds() const {
+    const SDL_Rect frame{0, 0, _ownedTarget->w, _ownedTarget->h};
+    if (!_clip) return frame;
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&frame, &*_clip, &inside)) return {0, 0, 0, 0};
+    return inside;
 }
 
 void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,

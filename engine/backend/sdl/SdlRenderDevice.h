@@ -64,6 +64,12 @@ private:
     SDL_Point OutputSize() const;
     const SdlTexture* Direct(const Texture& texture) const;
     SoftwareRaster Raster();
+    // A scaled, unturned copy: SDL blends a stretch the texture keeps instead of stretching
+    // anew. False where SDL's own copy must do it (no gain, or a copy cut by the clip).
+    bool DrawStretched(const SdlTexture& texture, const SDL_Rect& source, const RectF& dst,
+                       const DrawOptions& options);
+    // The part of the frame drawing may touch.
+    SDL_Rect ClipBounds() const;
     void show_in_window();
 
     SDL_Renderer* _renderer;

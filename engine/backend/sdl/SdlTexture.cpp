@@ -19,6 +19,11 @@ SdlTexture::~SdlTexture() {
     if (_native && !_owner.expired()) SDL_DestroyTexture(_native);
 }
 
+SDL_Surface* SdlTexture::Stretched(const SDL_Rect& part, int width, int height) const {
+    if (!_pixels) return nullptr;
+    return _stretched.Get(_pixels->image, part, width, height);
+}
+
 bool SdlTexture::BelongsTo(const SDL_Renderer* renderer) const {
     const auto owner = _owner.lock();
     return owner && owner.get() == renderer;

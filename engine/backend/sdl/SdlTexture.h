@@ -6,6 +6,7 @@
 
 #include "engine/backend/Texture.h"
 #include "engine/backend/offscreen/SoftwareRaster.h"
+#include "engine/backend/sdl/StretchedCopies.h"
 
 namespace engine {
 
@@ -31,11 +32,15 @@ public:
 
     // The pixels, for devices that draw some things themselves; null otherwise.
     const SoftwareRaster::Texels* Pixels() const { return _pixels.get(); }
+    // `part` of the pixels stretched to `width` x `height` by SDL (kept for the next draw);
+    // null without pixels or when SDL fails.
+    SDL_Surface* Stretched(const SDL_Rect& part, int width, int height) const;
 
 private:
     mutable SDL_Texture* _native;
     std::unique_ptr<const SoftwareRaster::Texels> _pixels;
     std::weak_ptr<const SDL_Renderer> _owner;
+    mutable StretchedCopies _stretched;
 };
 
 }  // namespace engine

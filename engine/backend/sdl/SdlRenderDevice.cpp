@@ -334,10 +334,11 @@ bool SdlRenderDevice::DrawStretched(const SdlTexture& texture, const SDL_Rect& s
     // A copy cut by the clip is stretched from a part of the source SDL works out itself.
     const SDL_Rect bounds{0, 0, texture.Width(), texture.Height()};
     if (!Contains(bounds, source) || !Contains(ClipBounds(), target)) return false;
-    SDL_Surface* stretched = texture.Stretched(source, target.w, target.h);
-    if (!stretched) return false;
+    const StretchedCopies::Stretch* stretch = texture.Stretched(source, target.w, target.h);
+    if (!stretch) return false;
     // What SDL still has queued lands first.
     SDL_RenderFlush(_renderer);
+    SDL_Surface* stretched = stretch->surface.get();
     SDL_SetSurfaceColorMod(stretched, options.tint.r, options.tint.g, options.tint.b);
     SDL_SetSurfaceAlphaMod(stretched, options.tint.a);
     SDL_SetSurfaceBlendMode(stretched, ToSdl(options.blend));
@@ -345,9 +346,38 @@ bool SdlRenderDevice::DrawStretched(const SdlTexture& texture, const SDL_Rect& s
     SDL_Rect surfaceClip;
     SDL_GetClipRect(_ownedTarget, &surfaceClip);
     SDL_SetClipRect(_ownedTarget, nullptr);
-    const bool drawn = SDL_BlitSurface(stretched, nullptr, _ownedTarget, &target) == 0;
+    const bool plain = options.tint == Color::White() && options.blend == BlendMode::Alpha;
+    const bool drawn = plain ? BlendRuns(*stretch, target)
+                             : SDL_BlitSurface(stretched, nullptr, _ownedTarget, &target) == 0;
     SDL_SetClipRect(_ownedTarget, &surfaceClip);
     return drawn;
+}
+
+bool SdlRenderDevice::BlendRuns(const StretchedCopies::Stretch& stretch, const SDL_Rect& target) {
+    // SDL's alpha blend of an opaque texel is the texel and of a clear one the frame as it
+    // was, so only the texels in between need SDL; most of a picture is one or the other.
+    const RgbaImage& image = stretch.texels.image;
+    for (int y = 0; y < image.height; ++y) {
+        const size_t first = static_cast<size_t>(y) * image.width;
+        const uint8_t* runs = &stretch.texels.runs[first];
+        const uint8_t* s = &image.pixels[first * 4];
+        uint8_t* d = static_cast<uint8_t*>(_ownedTarget->pixels) +
+                     static_cast<size_t>(target.y + y) * _ownedTarget->pitch + target.x * 4;
+        for (int x = 0; x < image.width;) {
+            const int run = std::min<int>(runs[x], image.width - x);
+            const uint8_t alpha = s[x * 4 + 3];
+            if (alpha == 255) {
+                std::memcpy(d + x * 4, s + x * 4, static_cast<size_t>(run) * 4);
+            } else if (alpha != 0) {
+                SDL_Rect from{x, y, run, 1};
+                SDL_Rect to{target.x + x, target.y + y, run, 1};
+                if (SDL_BlitSurface(stretch.surface.get(), &from, _ownedTarget, &to) != 0)
+                    return false;
+            }
+            x += run;
+        }
+    }
+    return true;
 }
 
 SDL_Rect SdlRenderDevice::ClipBounds() const {

@@ -7,6 +7,7 @@
 
 #include "engine/backend/RenderDevice.h"
 #include "engine/backend/offscreen/SoftwareRaster.h"
+#include "engine/backend/sdl/StretchedCopies.h"
 
 namespace engine {
 
@@ -68,6 +69,9 @@ private:
     // anew. False where SDL's own copy must do it (no gain, or a copy cut by the clip).
     bool DrawStretched(const SdlTexture& texture, const SDL_Rect& source, const RectF& dst,
                        const DrawOptions& options);
+    // An untinted alpha copy of a stretch: opaque runs stored, clear ones skipped, the rest
+    // blended by SDL.
+    bool BlendRuns(const StretchedCopies::Stretch& stretch, const SDL_Rect& target);
     // The part of the frame drawing may touch.
     SDL_Rect ClipBounds() const;
     void show_in_window();

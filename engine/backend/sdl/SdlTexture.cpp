@@ -19,7 +19,8 @@ SdlTexture::~SdlTexture() {
     if (_native && !_owner.expired()) SDL_DestroyTexture(_native);
 }
 
-SDL_Surface* SdlTexture::Stretched(const SDL_Rect& part, int width, int height) const {
+const StretchedCopies::Stretch* SdlTexture::Stretched(const SDL_Rect& part, int width,
+                                                      int height) const {
     if (!_pixels) return nullptr;
     return _stretched.Get(_pixels->image, part, width, height);
 }

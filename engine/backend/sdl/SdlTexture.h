@@ -34,7 +34,7 @@ public:
     const SoftwareRaster::Texels* Pixels() const { return _pixels.get(); }
     // `part` of the pixels stretched to `width` x `height` by SDL (kept for the next draw);
     // null without pixels or when SDL fails.
-    SDL_Surface* Stretched(const SDL_Rect& part, int width, int height) const;
+    const StretchedCopies::Stretch* Stretched(const SDL_Rect& part, int width, int height) const;
 
 private:
     mutable SDL_Texture* _native;

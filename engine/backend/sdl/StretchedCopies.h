@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/backend/RgbaImage.h"
+#include "engine/backend/offscreen/SoftwareRaster.h"
 
 namespace engine {
 
@@ -16,23 +17,29 @@ namespace engine {
 // blend, so every pixel is still SDL's. A few sizes are kept (a picture drawn at two sizes in
 // one frame must not stretch twice a frame); the least recently used one makes room.
 class StretchedCopies {
-public:
-    // `part` of `image` stretched to `width` x `height`, in the image's RGBA layout; null if
-    // SDL cannot make it (the caller then leaves the whole copy to SDL).
-    SDL_Surface* Get(const RgbaImage& image, const SDL_Rect& part, int width, int height);
-
-private:
     struct SurfaceFree {
         void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
     };
+
+public:
+    // A stretch: its pixels with their alpha runs, and an SDL surface over those same pixels.
+    struct Stretch {
+        SoftwareRaster::Texels texels;
+        std::unique_ptr<SDL_Surface, SurfaceFree> surface;
+    };
+
+    // `part` of `image` stretched to `width` x `height`, in the image's RGBA layout; null if
+    // SDL cannot make it (the caller then leaves the whole copy to SDL).
+    const Stretch* Get(const RgbaImage& image, const SDL_Rect& part, int width, int height);
+
+private:
     struct Entry {
         SDL_Rect part{};
-        std::unique_ptr<SDL_Surface, SurfaceFree> surface;
+        std::unique_ptr<const Stretch> stretch;
         uint64_t lastUse = 0;
     };
-    static std::unique_ptr<SDL_Surface, SurfaceFree> Stretch(const RgbaImage& image,
-                                                             const SDL_Rect& part, int width,
-                                                             int height);
+    static std::unique_ptr<const Stretch> Make(const RgbaImage& image, const SDL_Rect& part,
+                                               int width, int height);
     Entry& Oldest();
 
     std::array<Entry, 4> _entries;

@@ -257,6 +257,31 @@ TEST_F(BackendDirectDrawingTest, ATextureDrawnAtManySizesStaysExact) {
     EXPECT_EQ(Compare(direct, sdl, 0).differing, 0);
 }
 
+TEST_F(BackendDirectDrawingTest, ATranslucentShadeOverAFrameOfEveryColourIsSdlsBlend) {
+    // The shade behind a dialog: one translucent colour stretched over the whole frame, here
+    // over a picture that puts many values under it (scaled, so that SDL draws it both ways),
+    // and a second shade over the first.
+    for (const Color shade :
+         {Color{0, 0, 0, 150}, Color{30, 200, 90, 1}, Color{255, 255, 255, 254}}) {
+        SCOPED_TRACE(testing::Message() << int{shade.r} << "," << int{shade.a});
+        const engine::RgbaImage flat{4, 4, std::vector<uint8_t>(4 * 4 * 4, 0)};
+        engine::RgbaImage tinted = flat;
+        for (size_t i = 0; i < tinted.pixels.size(); i += 4) {
+            tinted.pixels[i] = shade.r, tinted.pixels[i + 1] = shade.g;
+            tinted.pixels[i + 2] = shade.b, tinted.pixels[i + 3] = shade.a;
+        }
+        const auto cover = device->CreateTexture(tinted);
+        ASSERT_NE(cover, nullptr);
+        const auto [direct, sdl] = BothWays([&](engine::RenderDevice& d) {
+            d.Draw(*texture, {0, 0, 160, 120});
+            d.Draw(*cover, {0, 0, 160, 120});
+            d.Draw(*cover, {20.5f, 10, 300, 90});
+            d.Draw(*cover, {5, 5, 100, 100});
+        });
+        EXPECT_EQ(Compare(direct, sdl, 0).differing, 0) << Compare(direct, sdl, 0).worst;
+    }
+}
+
 TEST_F(BackendDirectDrawingTest, TurnedCopiesStillGoThroughSdl) {
     const auto [direct, sdl] = BothWays([&](engine::RenderDevice& d) {
         d.Draw(*texture, {20, 30, 64, 48}, {.angleDegrees = 30.0f});

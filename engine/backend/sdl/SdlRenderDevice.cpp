@@ -96,6 +96,16 @@ std::optional<int> ShiftOf(Uint32 mask) {
     return std::nullopt;
 }
 
+// One row into the usual window layout (X11's 24-bit visual: red in bits 16-23, blue in
+// 0-7): masks and fixed shifts on whole pixels, which the compiler turns into vector code.
+void SwapRedAndBlue(const uint8_t* in, Uint32* out, int count, Uint32 alpha) {
+    for (int x = 0; x < count; ++x) {
+        Uint32 rgba;  // red in the low byte, as the bytes lie in memory on this byte order
+        std::memcpy(&rgba, in + x * 4, 4);
+        out[x] = (rgba & 0x0000FF00u) | ((rgba & 0xFFu) << 16) | ((rgba >> 16) & 0xFFu) | alpha;
+    }
+}
+
 // The frame's RGBA bytes into a window surface of 32-bit pixels, a row at a time. SDL's own
 // blit takes the general path for this swap of channels and costs a few times as much.
 bool CopyRgbaInto(const SDL_Surface& frame, SDL_Surface& screen) {
@@ -106,11 +116,16 @@ bool CopyRgbaInto(const SDL_Surface& frame, SDL_Surface& screen) {
     const auto b = ShiftOf(format.Bmask);
     if (!r || !g || !b) return false;
     const Uint32 alpha = format.Amask;
+    const bool usual = SDL_BYTEORDER == SDL_LIL_ENDIAN && *r == 16 && *g == 8 && *b == 0;
     if (SDL_MUSTLOCK(&screen) && SDL_LockSurface(&screen) != 0) return false;
     for (int y = 0; y < frame.h; ++y) {
         const auto* in = static_cast<const uint8_t*>(frame.pixels) + y * frame.pitch;
         auto* out =
             reinterpret_cast<Uint32*>(static_cast<uint8_t*>(screen.pixels) + y * screen.pitch);
+        if (usual) {
+            SwapRedAndBlue(in, out, frame.w, alpha);
+            continue;
+        }
         for (int x = 0; x < frame.w; ++x, in += 4) {
             out[x] = (Uint32{in[0]} << *r) | (Uint32{in[1]} << *g) | (Uint32{in[2]} << *b) | alpha;
         }

@@ -362,13 +362,14 @@ bool SdlRenderDevice::DrawStretched(const SdlTexture& texture, const SDL_Rect& s
     SDL_GetClipRect(_ownedTarget, &surfaceClip);
     SDL_SetClipRect(_ownedTarget, nullptr);
     const bool plain = options.tint == Color::White() && options.blend == BlendMode::Alpha;
-    const bool drawn = plain ? BlendRuns(*stretch, target)
-                             : SDL_BlitSurface(stretched, nullptr, _ownedTarget, &target) == 0;
+    // Once runs are drawn, SDL's whole copy would blend them a second time.
+    const bool drawn = plain || SDL_BlitSurface(stretched, nullptr, _ownedTarget, &target) == 0;
+    if (plain) BlendRuns(*stretch, target);
     SDL_SetClipRect(_ownedTarget, &surfaceClip);
     return drawn;
 }
 
-bool SdlRenderDevice::BlendRuns(const StretchedCopies::Stretch& stretch, const SDL_Rect& target) {
+void SdlRenderDevice::BlendRuns(const StretchedCopies::Stretch& stretch, const SDL_Rect& target) {
     // SDL's alpha blend of an opaque texel is the texel and of a clear one the frame as it
     // was, so only the texels in between need SDL; most of a picture is one or the other.
     const RgbaImage& image = stretch.texels.image;
@@ -386,13 +387,15 @@ bool SdlRenderDevice::BlendRuns(const StretchedCopies::Stretch& stretch, const S
             } else if (alpha != 0) {
                 SDL_Rect from{x, y, run, 1};
                 SDL_Rect to{target.x + x, target.y + y, run, 1};
-                if (SDL_BlitSurface(stretch.surface.get(), &from, _ownedTarget, &to) != 0)
-                    return false;
+                if (SDL_BlitSurface(stretch.surface.get(), &from, _ownedTarget, &to) != 0) {
+                    Log::Error("render: SDL could not blend part of a scaled copy: {}",
+                               SDL_GetError());
+                    return;
+                }
             }
             x += run;
         }
     }
-    return true;
 }
 
 SDL_Rect SdlRenderDevice::ClipBounds() const {

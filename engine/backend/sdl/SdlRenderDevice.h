@@ -71,7 +71,7 @@ private:
                        const DrawOptions& options);
     // An untinted alpha copy of a stretch: opaque runs stored, clear ones skipped, the rest
     // blended by SDL.
-    bool BlendRuns(const StretchedCopies::Stretch& stretch, const SDL_Rect& target);
+    void BlendRuns(const StretchedCopies::Stretch& stretch, const SDL_Rect& target);
     // The part of the frame drawing may touch.
     SDL_Rect ClipBounds() const;
     void show_in_window();

@@ -7,6 +7,7 @@
 
 #include "engine/backend/RenderDevice.h"
 #include "engine/backend/offscreen/SoftwareRaster.h"
+#include "engine/backend/sdl/StretchedCopies.h"
 
 namespace engine {
 
@@ -70,6 +71,15 @@ private:
     SDL_Point OutputSize() const;
     const SdlTexture* Direct(const Texture& texture) const;
     SoftwareRaster Raster();
+    // A scaled, unturned copy: SDL blends a stretch the texture keeps instead of stretching
+    // anew. False where SDL's own copy must do it (no gain, or a copy cut by the clip).
+    bool DrawStretched(const SdlTexture& texture, const SDL_Rect& source, const RectF& dst,
+                       const DrawOptions& options);
+    // An untinted alpha copy of a stretch: opaque runs stored, clear ones skipped, the rest
+    // blended by SDL.
+    void BlendRuns(const StretchedCopies::Stretch& stretch, const SDL_Rect& target);
+    // The part of the frame drawing may touch.
+    SDL_Rect ClipBounds() const;
     void show_in_window();
     // A liveness token for textures of `renderer`; it owns nothing.
     static std::shared_ptr<const SDL_Renderer> Token(const SDL_Renderer* renderer);

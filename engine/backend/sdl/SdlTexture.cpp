@@ -40,4 +40,10 @@ bool SdlTexture::BelongsTo(const SdlRenderDevice* device) const {
     return owner && owner.get() == device;
 }
 
+const StretchedCopies::Stretch* SdlTexture::Stretched(const SDL_Rect& part, int width,
+                                                      int height) const {
+    if (!_pixels) return nullptr;
+    return _stretched.Get(_pixels->image, part, width, height);
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/backend/Texture.h"
 #include "engine/backend/offscreen/SoftwareRaster.h"
+#include "engine/backend/sdl/StretchedCopies.h"
 
 namespace engine {
 
@@ -37,6 +38,9 @@ public:
 
     // The pixels, for devices that draw some things themselves; null otherwise.
     const SoftwareRaster::Texels* Pixels() const { return _pixels.get(); }
+    // `part` of the pixels stretched to `width` x `height` by SDL (kept for the next draw);
+    // null without pixels or when SDL fails.
+    const StretchedCopies::Stretch* Stretched(const SDL_Rect& part, int width, int height) const;
 
 private:
     void free_native() const;
@@ -45,6 +49,7 @@ private:
     mutable std::weak_ptr<const SDL_Renderer> _renderer;
     std::unique_ptr<const SoftwareRaster::Texels> _pixels;
     std::weak_ptr<const SdlRenderDevice> _device;
+    mutable StretchedCopies _stretched;
 };
 
 }  // namespace engine

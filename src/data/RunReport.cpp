@@ -37,7 +37,7 @@ void RunReport::NoteChain(int length) {
 
 std::string RunReport::ToJson() const {
     nlohmann::ordered_json line;
-    line["seed"] = seed;
+    if (seed) line["seed"] = *seed;
     line["wave"] = wave;
     line["turns"] = turns;
     line["gold"] = gold;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ struct RunReport {
         int wave = 0;
     };
 
-    uint64_t seed = 0;
+    std::optional<uint64_t> seed;  // unknown for a run abandoned from an earlier session
     int wave = 0;
     int turns = 0;
     int gold = 0;

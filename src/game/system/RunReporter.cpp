@@ -35,4 +35,13 @@ void RunReporter::Finish(int gold, int wave) {
     RunReportFile::Append(_report);
 }
 
+void RunReporter::FinishAbandoned(int gold, int wave) {
+    if (!_open) {
+        Begin(0, true);
+        _report.seed.reset();
+    }
+    _report.end = "left";
+    Finish(gold, wave);
+}
+
 }  // namespace Tezmo

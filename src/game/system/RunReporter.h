@@ -25,6 +25,9 @@ public:
     void NoteRevival();
     // Appends the report with the banked figures; a second call for the same run is ignored.
     void Finish(int gold, int wave);
+    // A snapshot banked from home: the report of this session's battle when it is that run,
+    // else a continued report with the snapshot's figures alone.
+    void FinishAbandoned(int gold, int wave);
     const RunReport& Current() const { return _report; }
 
 private:

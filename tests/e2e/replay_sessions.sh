@@ -10,6 +10,8 @@ tezmo="$1"
 source_dir="$2"
 scripts="$source_dir/tests/e2e/scripts"
 [ -x "$tezmo" ] || { echo "skip: no game at $tezmo"; exit 77; }
+# In a sanitizer build, what libdbus keeps at exit of a window session is not a leak of ours.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lib/window.lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 work=$(mktemp -d)
 xvfb=""
 cleanup() {

@@ -19,7 +19,6 @@ namespace engine {
 namespace {
 
 constexpr char kMagic[8] = {'T', 'Z', 'R', 'A', 'S', 'T', '0', '1'};
-constexpr uint32_t kMaxSide = 8192;
 
 std::optional<std::filesystem::path> EntryFor(const std::filesystem::path& file, float scale) {
     std::error_code ec;

@@ -19,6 +19,9 @@ namespace engine {
 class RasterCache {
 public:
     static constexpr std::uintmax_t kBudgetBytes = 256u << 20;
+    // The largest side a rasterised picture may get; beyond it the scale is a mistake, and a
+    // stored entry that claims more is damaged.
+    static constexpr uint32_t kMaxSide = 8192;
 
     static std::optional<RgbaImage> Load(const std::filesystem::path& file, float scale);
     static void Store(const std::filesystem::path& file, float scale, const RgbaImage& image);

@@ -3,27 +3,27 @@
 namespace engine {
 
 namespace {
-PointerState& State() {
+PointerState& SharedPointer() {
     static PointerState state;
     return state;
 }
 }  // namespace
 
 const PointerState& Input::pointer() {
-    return State();
+    return SharedPointer();
 }
 
 void Input::BeginFrame() {
-    State().pressedThisFrame = false;
-    State().releasedThisFrame = false;
+    SharedPointer().pressedThisFrame = false;
+    SharedPointer().releasedThisFrame = false;
 }
 
 void Input::Set(const PointerState& state) {
-    State() = state;
+    SharedPointer() = state;
 }
 
 void Input::Reset() {
-    State() = PointerState{};
+    SharedPointer() = PointerState{};
 }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ struct LogState {
     }
 };
 
-LogState& State() {
+LogState& SharedLog() {
     static LogState state;
     return state;
 }
@@ -47,7 +47,7 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
-    LogState& s = State();
+    LogState& s = SharedLog();
     std::lock_guard lock(s.mutex);
     s.console->log(ToSpd(level), message);
     if (s.file) s.file->log(ToSpd(level), message);
@@ -55,7 +55,7 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 void Log::OpenFile(const std::filesystem::path& directory) {
-    LogState& s = State();
+    LogState& s = SharedLog();
     std::lock_guard lock(s.mutex);
     if (s.file) return;
     std::error_code ec;
@@ -73,7 +73,7 @@ void Log::OpenFile(const std::filesystem::path& directory) {
 }
 
 void Log::SetConsoleLevel(LogLevel level) {
-    LogState& s = State();
+    LogState& s = SharedLog();
     std::lock_guard lock(s.mutex);
     s.console->set_level(ToSpd(level));
 }
@@ -84,7 +84,7 @@ struct LogCapture::Impl {
 };
 
 LogCapture::LogCapture() : _impl(std::make_unique<Impl>()) {
-    LogState& s = State();
+    LogState& s = SharedLog();
     std::lock_guard lock(s.mutex);
     _impl->previous = s.capture;
     s.capture = &_impl->records;
@@ -92,14 +92,14 @@ LogCapture::LogCapture() : _impl(std::make_unique<Impl>()) {
 
 LogCapture::~LogCapture() {
     {
-        LogState& s = State();
+        LogState& s = SharedLog();
         std::lock_guard lock(s.mutex);
         s.capture = _impl->previous;
     }
 }
 
 std::vector<LogRecord> LogCapture::Records() const {
-    std::lock_guard lock(State().mutex);
+    std::lock_guard lock(SharedLog().mutex);
     return _impl->records;
 }
 
@@ -124,7 +124,7 @@ size_t LogCapture::Count(LogLevel level) const {
 }
 
 void LogCapture::Clear() {
-    std::lock_guard lock(State().mutex);
+    std::lock_guard lock(SharedLog().mutex);
     _impl->records.clear();
 }
 

@@ -17,8 +17,7 @@ namespace engine {
 
 namespace {
 
-// The largest side a rasterised SVG may get; beyond it the scale is a mistake.
-constexpr int kMaxRasterSide = 8192;
+constexpr int kMaxRasterSide = static_cast<int>(RasterCache::kMaxSide);
 
 SDL_BlendMode ToSdl(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;

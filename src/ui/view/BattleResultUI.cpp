@@ -12,6 +12,7 @@
 #include "scene/MainScene.h"
 #include "third/EventManager.h"
 #include "third/LanguageManager.h"
+#include "third/TzTools.h"
 
 namespace Tezmo {
 
@@ -19,10 +20,6 @@ namespace {
 
 MessageEvent RewardListener(BattleResultUI* view) {
     return MessageEvent::Bind(view, &BattleResultUI::AdAct);
-}
-
-void SetActive(engine::Component* component, bool active) {
-    if (component) component->gameObject().SetActive(active);
 }
 
 }  // namespace
@@ -35,7 +32,7 @@ void BattleResultUI::Init() {
 
 void BattleResultUI::Show(const MessageData& data) {
     _doubled = false;
-    SetActive(_doubleButton.Get(), false);
+    TzTools::SetActive(_doubleButton.Get(), false);
     BaseUI::Show(data);
     play_header();
     if (engine::Text* wave = _waveLabel.Get()) {
@@ -47,7 +44,7 @@ void BattleResultUI::Show(const MessageData& data) {
     on_give_gold();
     GameFacade& facade = GameFacade::Instance();
     facade.TzSDKManager().UploadUserAction();
-    if (RefereeSystem::Gold > 0) SetActive(_doubleButton.Get(), true);
+    if (RefereeSystem::Gold > 0) TzTools::SetActive(_doubleButton.Get(), true);
     facade.TzSDKManager().PlayBannerAd(AdPositionID::SPACE_BANNER_BATTLERESULT);
 }
 
@@ -89,7 +86,7 @@ void BattleResultUI::AdAct(const MessageData& data) {
     _doubled = true;
     on_give_gold();
     show_gold(RefereeSystem::Gold * 2);
-    SetActive(_doubleButton.Get(), false);
+    TzTools::SetActive(_doubleButton.Get(), false);
 }
 
 void BattleResultUI::play_header() {

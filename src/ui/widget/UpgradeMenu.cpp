@@ -5,6 +5,7 @@
 #include "config/UpgradeDataManager.h"
 #include "engine/platform/Log.h"
 #include "third/LanguageManager.h"
+#include "third/TzTools.h"
 #include "ui/view/UpgradeUI.h"
 #include "ui/widget/UpgradeWidget.h"
 
@@ -13,10 +14,6 @@ namespace Tezmo {
 namespace {
 
 using Framework::Scripts::Table::Data::UpgradeDataManager;
-
-void SetActive(engine::GameObject* node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 void SetLabel(engine::Text* label, std::string text) {
     if (!label) return;
@@ -48,8 +45,8 @@ void UpgradeMenu::SetContent(UpgradeWidget* widget, bool owned) {
     SetLabel(_upLabel.Get(), LanguageManager::FillFormat("+{0}", {std::to_string(data->Value)}));
     const bool affordable = _coin >= data->NeedGold;
     if (_upgradeButton) _upgradeButton->gameObject().SetActive(!owned && affordable);
-    SetActive(_limitButton.Get(), !owned && !affordable);
-    SetActive(_doneNode.Get(), owned);
+    TzTools::SetActive(_limitButton.Get(), !owned && !affordable);
+    TzTools::SetActive(_doneNode.Get(), owned);
     gameObject().SetActive(true);
 }
 

@@ -8,6 +8,7 @@
 #include "config/LanguageDataManager.h"
 #include "engine/platform/Log.h"
 #include "game/table/TempTablesDirectory.h"
+#include "kit/TestConstants.h"
 #include "third/EventManager.h"
 #include "third/LanguageManager.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 using Framework::Scripts::Table::Data::LanguageDataManager;
 
-constexpr const char* kFont = "TaoBaoMaiCaiTi-Regular";
+using kit::kLanguageFont;
 
 // A language table of our own, with a backslash-n text and a format text.
 constexpr const char* kTable =
@@ -60,7 +61,7 @@ TEST_F(LanguageManagerTest, StartsInEnglishAndInitSwitchesToLanguageZeroOnce) {
     Language().Init();
 
     EXPECT_EQ(Language().currentLanguageID(), 0);
-    EXPECT_EQ(Language().CurrentFont(), std::string("Fonts/") + kFont);
+    EXPECT_EQ(Language().CurrentFont(), std::string("Fonts/") + kLanguageFont);
     EXPECT_EQ(Language().GetText(7), "简体");
     EXPECT_EQ(_switches, 1);
     EXPECT_EQ(_payloadSizes, std::vector<size_t>{0u});
@@ -73,7 +74,7 @@ TEST_F(LanguageManagerTest, EachLanguageReadsItsColumnAndUnknownNumbersReadChine
     } cases[] = {{0, "简体"}, {1, "English"}, {2, "繁體"}, {3, "日本語"},
                  {4, "简体"}, {-1, "简体"},   {99, "简体"}};
     for (const auto& c : cases) {
-        Language().SwitchLanguage(c.language, kFont);
+        Language().SwitchLanguage(c.language, kLanguageFont);
         EXPECT_EQ(Language().currentLanguageID(), c.language);
         EXPECT_EQ(Language().GetText(7), c.text) << "language " << c.language;
     }
@@ -86,7 +87,7 @@ TEST_F(LanguageManagerTest, BackslashNBecomesALineBreakInEveryLanguage) {
         const char* text;
     } cases[] = {{0, "上\n下"}, {1, "Up\nDown"}, {2, "上\n下"}, {3, "上\n下"}};
     for (const auto& c : cases) {
-        Language().SwitchLanguage(c.language, kFont);
+        Language().SwitchLanguage(c.language, kLanguageFont);
         EXPECT_EQ(Language().GetText(8), c.text) << "language " << c.language;
     }
 }
@@ -97,7 +98,7 @@ TEST_F(LanguageManagerTest, AMissingFontChangesNothingAndSendsNothing) {
     Language().SwitchLanguage(1, "NoSuchFont");
     Language().SwitchLanguage(2, "");
     EXPECT_EQ(Language().currentLanguageID(), 0);
-    EXPECT_EQ(Language().CurrentFont(), std::string("Fonts/") + kFont);
+    EXPECT_EQ(Language().CurrentFont(), std::string("Fonts/") + kLanguageFont);
     EXPECT_EQ(_switches, 0);
 }
 
@@ -109,9 +110,9 @@ TEST_F(LanguageManagerTest, AMissingTextIdGivesAnEmptyTextAndAWarning) {
 }
 
 TEST_F(LanguageManagerTest, FormatTextsFillTheirPlaceholders) {
-    Language().SwitchLanguage(1, kFont);
+    Language().SwitchLanguage(1, kLanguageFont);
     EXPECT_EQ(Language().GetFormatText(9, {"3", "10"}), "Wave 3 of 10");
-    Language().SwitchLanguage(0, kFont);
+    Language().SwitchLanguage(0, kLanguageFont);
     EXPECT_EQ(Language().GetFormatText(9, {"3"}), "第3波");
 }
 

@@ -24,7 +24,7 @@ namespace {
 using engine::Color;
 using engine::UiVertex;
 
-constexpr const char* kFont = "Fonts/TaoBaoMaiCaiTi-Regular";
+constexpr const char* kFontResource = "Fonts/TaoBaoMaiCaiTi-Regular";
 
 class BestFitTextTest : public ::testing::Test {
 protected:
@@ -39,7 +39,7 @@ protected:
         engine::GameObject* node = engine::GameObject::Create("label", canvas);
         engine::RectTransform::Of(*node).SetSize({240, 60});
         label = node->AddComponent<BestFitText>();
-        label->SetFont(kFont);
+        label->SetFont(kFontResource);
         label->SetBestFit(true);
         label->SetBestFitRange(10, 40);
         _engine->Frame(1.0f / 60.0f);

@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiComponents.h"
+#include "kit/TestConstants.h"
 #include "manager/GameFacade.h"
 #include "third/ResourcesComponents.h"
 #include "third/ResourcesManager.h"
@@ -17,7 +18,7 @@
 namespace Tezmo {
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
+using kit::kDelta;
 
 class WaitUITest : public ::testing::Test {
 protected:

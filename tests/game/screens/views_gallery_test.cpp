@@ -37,6 +37,7 @@
 #include "game/system/GrowupSystem.h"
 #include "game/system/RefereeSystem.h"
 #include "kit/GameKit.h"
+#include "kit/TestConstants.h"
 #include "kit/ViewQueries.h"
 #include "manager/GameFacade.h"
 #include "scene/GameScene.h"
@@ -49,7 +50,7 @@
 namespace Tezmo::screens_test {
 namespace {
 
-constexpr const char* kLanguageFont = "TaoBaoMaiCaiTi-Regular";
+using kit::kLanguageFont;
 
 struct Language {
     int id;

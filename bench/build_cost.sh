@@ -7,8 +7,9 @@
 # the current tree's ratios against the baseline. CPU seconds are the figure that holds on a
 # busy machine; wall seconds move with what else runs.
 #
-# After an `all` build of both, the headless autoplay bench of each plays in turn (A B A B ...)
-# and the median time-warps and their ratio are printed: a cheaper build must not play slower.
+# After an `all` build of both, the headless autoplay bench of each plays in turn (A B A B ...),
+# and the median time-warps and the median of the rounds' ratios are printed: a cheaper build must
+# not play slower.
 #
 # Usage: bench/build_cost.sh [-j JOBS] [-w game|all|both] [-r ROUNDS] [-o baseline|current] BASELINE
 #   -j JOBS    parallel jobs (default: nproc)
@@ -137,20 +138,26 @@ fi
 
 bench=build-all/bench/bench_battle_autoplay
 if [ "$what" != game ] && [ "$rounds" -gt 0 ]; then
+    # The two play in turn, so a machine whose speed drifts moves both of a round alike; the
+    # median of the rounds' ratios is the figure that holds.
     declare -A warps
+    ratios=""
     for _ in $(seq "$rounds"); do
+        round=()
         for tree in "${trees[@]}"; do
-            warps[$tree]+="$(autoplay_warp "$work/$tree/$bench") "
+            round+=("$(autoplay_warp "$work/$tree/$bench")")
+            warps[$tree]+="${round[-1]} "
         done
+        [ ${#round[@]} -eq 2 ] && ratios+="$(awk -v b="${round[0]}" -v c="${round[1]}" 'BEGIN {print (b > 0) ? c / b : 0}') "
     done
     for tree in "${trees[@]}"; do
         # shellcheck disable=SC2086
-        m=$(printf '%s\n' ${warps[$tree]} | median)
-        warps[$tree.median]=$m
-        echo "autoplay $tree time_warp median $m over $rounds runs (${warps[$tree]% })"
+        printf 'autoplay %-8s time_warp median %.0f over %s runs (%s)\n' "$tree" \
+            "$(printf '%s\n' ${warps[$tree]} | median)" "$rounds" "${warps[$tree]% }"
     done
-    if [ ${#trees[@]} -eq 2 ]; then
-        awk -v b="${warps[baseline.median]}" -v c="${warps[current.median]}" \
-            'BEGIN {printf "ratio    autoplay time_warp current/baseline %.3f\n", (b > 0) ? c / b : 0}'
+    if [ -n "$ratios" ]; then
+        # shellcheck disable=SC2086
+        printf 'ratio    autoplay time_warp current/baseline, median of the rounds %.3f (%s)\n' \
+            "$(printf '%s\n' $ratios | median)" "${ratios% }"
     fi
 fi

@@ -20,8 +20,8 @@ make_pid=""
 xvfb=""
 cleanup() {
     # The game runs below make; ending the whole group ends both.
-    [ -n "$make_pid" ] && kill -- "-$make_pid" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    if [ -n "$make_pid" ]; then kill -- "-$make_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -53,7 +53,7 @@ opened=$EPOCHREALTIME
 sleep 2
 [ -z "$shot" ] || DISPLAY="$display" import -window root "$shot"
 game=$(pgrep -n -f "^./build/tezmo" -g "$make_pid" || true)
-[ -n "$game" ] && kill "$game"
+if [ -n "$game" ]; then kill "$game"; fi
 wait "$make_pid" || true
 awk -v s="$start" -v e="$opened" -v j="$jobs" \
     'BEGIN {printf "first_window: make run JOBS=%s on a fresh clone: window after %.1f s\n", j, e - s}'

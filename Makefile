@@ -4,7 +4,7 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-asan soak fuzz bench format clean
+.PHONY: all deps build run test test-asan soak fuzz bench format sounds clean install package
 
 all: build
 
@@ -24,7 +24,7 @@ run: deps $(BUILD)/CMakeCache.txt
 	./$(BUILD)/tezmo
 
 test: deps $(BUILD)/CMakeCache.txt
-	@cmake --build $(BUILD) -j $(JOBS) --target tezmo_tests
+	@cmake --build $(BUILD) -j $(JOBS) --target tests
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -60,8 +60,30 @@ bench: deps $(BUILD)/CMakeCache.txt
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@set -e; for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
+# Composes, renders and levels resources/Audio/*.ogg and prints their loudness table; the
+# synthesiser, soundfont and encoders it needs are installed for this target only.
+sounds:
+	@scripts/install-deps sounds
+	@python3 tools/gen_sounds.py
+
+# `make install PREFIX=/opt/tezmo` (DESTDIR is honoured): the game, its resources, the desktop
+# entry, icons, metainfo and manual page. Builds only what is installed.
+PREFIX ?= /usr/local
+install: deps $(BUILD)/CMakeCache.txt
+	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target tezmo_dist
+	@cmake --install $(BUILD)
+
+# The Debian package (build-package/tezmo_<version>_<arch>.deb), from a Release build of its own.
+PACKAGE_BUILD ?= build-package
+package: deps
+	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DTEZMO_TESTS=OFF -DTEZMO_BENCH=OFF >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target tezmo_dist
+	@cd $(PACKAGE_BUILD) && cpack -G DEB
+
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz
+	rm -rf $(BUILD) build-asan build-fuzz $(PACKAGE_BUILD)

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameDriver.h"
+#include "StopSignal.h"
 
 namespace host {
 
@@ -36,6 +37,7 @@ std::string RunLine(const RunRecord& record) {
     line["game_seconds"] = std::round(record.gameSeconds * 100.0) / 100.0;
     line["end"] = record.end;
     if (!record.error.empty()) line["error"] = record.error;
+    if (!record.stuck.empty()) line["stuck"] = record.stuck;
     return line.dump();
 }
 
@@ -79,21 +81,50 @@ std::string SummaryLine(const std::vector<RunRecord>& records, double wallSecond
     return summary.dump();
 }
 
-int RunAutoplay(GameDriver& driver, int runs, uint64_t seed, std::ostream& out) {
+int RunAutoplay(GameDriver& driver, int runs, uint64_t seed, std::ostream& out,
+                AutoplayInterruption interruption) {
     AutoplayBot bot(driver);
+    bot.SetInterruptEvery(interruption.every);
     std::vector<RunRecord> records;
+    double earlierWall = 0.0;
+    std::optional<RunRecord> resumed;
+    if (interruption.resumed) {
+        records = interruption.resumed->finished;
+        earlierWall = interruption.resumed->wallSeconds;
+        resumed = interruption.resumed->current;
+        bot.RestoreChoices(interruption.resumed->choices);
+    }
     const auto started = std::chrono::steady_clock::now();
+    const auto wall = [&] {
+        const std::chrono::duration<double> here = std::chrono::steady_clock::now() - started;
+        return earlierWall + here.count();
+    };
     int status = 0;
-    for (int run = 0; run < runs; ++run) {
-        records.push_back(bot.Play(run, seed + static_cast<uint64_t>(run)));
+    for (int run = static_cast<int>(records.size()); run < runs; ++run) {
+        RunRecord record = resumed ? bot.Resume(std::move(*resumed))
+                                   : bot.Play(run, seed + static_cast<uint64_t>(run));
+        resumed.reset();
+        if (record.end == "interrupted") {
+            const AutoplayProgress progress{records, record, bot.ChoicesState(), wall()};
+            out.flush();
+            if (progress.Save(interruption.dataDir) && interruption.relaunch)
+                interruption.relaunch();
+            record.end = "error";
+            record.error = "the session could not go on in a fresh process";
+        }
+        records.push_back(std::move(record));
         out << RunLine(records.back()) << std::endl;
+        if (StopSignal::Requested()) {
+            status = StopSignal::ExitStatus();
+            break;
+        }
         if (records.back().end != "error") continue;
         status = 1;
         // A run that could not get home leaves nowhere to start the next one from.
         if (records.back().stranded) break;
     }
-    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
-    out << SummaryLine(records, wall.count()) << std::endl;
+    if (!interruption.dataDir.empty()) AutoplayProgress::Remove(interruption.dataDir);
+    out << SummaryLine(records, wall()) << std::endl;
     return status;
 }
 

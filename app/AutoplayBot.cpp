@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <sstream>
 
 #include "GameDriver.h"
+#include "StopSignal.h"
 #include "ViewPaths.h"
 #include "common/MessageType.h"
 #include "config/HeroSkillDataManager.h"
@@ -32,11 +34,6 @@ constexpr std::string_view view_of(std::string_view path) {
 constexpr std::array kCloseButtons = {ViewPaths::TutorialClose, ViewPaths::SkipClose,
                                       ViewPaths::ReliveClose};
 
-// The views the bot answers: the level-up cards and the closable dialogs.
-constexpr std::array kDialogViews = {view_of(ViewPaths::GrowupCards.front()),
-                                     view_of(kCloseButtons[0]), view_of(kCloseButtons[1]),
-                                     view_of(kCloseButtons[2])};
-
 Tezmo::GrowupSystem* hero_growth() {
     Tezmo::SuperMan* hero = GameDriver::Hero();
     return hero ? hero->gameObject().GetComponent<Tezmo::GrowupSystem>() : nullptr;
@@ -50,10 +47,35 @@ RunRecord AutoplayBot::Play(int run, uint64_t seed) {
     record.seed = seed;
     engine::Random::Seed(seed);
     _choices.seed(seed);
-    _offered.clear();
+    record.liveObjects = engine::World::Instance().LiveObjectCount();
+    return play(std::move(record));
+}
+
+RunRecord AutoplayBot::Resume(RunRecord record) {
+    record.end.clear();
+    return play(std::move(record));
+}
+
+std::string AutoplayBot::ChoicesState() const {
+    std::ostringstream out;
+    out << _choices;
+    return out.str();
+}
+
+bool AutoplayBot::RestoreChoices(const std::string& state) {
+    std::istringstream in(state);
+    std::mt19937_64 restored;
+    in >> restored;
+    if (in.fail()) return false;
+    _choices = restored;
+    return true;
+}
+
+RunRecord AutoplayBot::play(RunRecord record) {
+    _offered = record.offered;
     if (!start_battle(record)) return record;
 
-    int kills = 0;
+    int kills = record.kills;
     const Tezmo::MessageEvent countKill([&kills](const Tezmo::MessageData&) { ++kills; });
     Tezmo::EventManager::Instance().AddListener(Tezmo::MessageType::LOCAL_MONSTER_DEAD, countKill);
     const double started = _driver.GameSeconds();
@@ -61,8 +83,14 @@ RunRecord AutoplayBot::Play(int run, uint64_t seed) {
     Tezmo::EventManager::Instance().RemoveListener(Tezmo::MessageType::LOCAL_MONSTER_DEAD,
                                                    countKill);
     record.kills = kills;
-    record.gameSeconds = _driver.GameSeconds() - started;
+    record.gameSeconds += _driver.GameSeconds() - started;
+    if (record.end == "interrupted") {
+        record.offered = _offered;
+        return record;
+    }
     read_result(record);
+    // A stopped host leaves the battle where it is.
+    if (record.end == "stopped") return record;
     record.stranded = !go_home(record);
     if (record.stranded && record.end != "error") {
         record.end = "error";
@@ -72,7 +100,6 @@ RunRecord AutoplayBot::Play(int run, uint64_t seed) {
 }
 
 bool AutoplayBot::start_battle(RunRecord& record) {
-    record.liveObjects = engine::World::Instance().LiveObjectCount();
     if (!_driver.RunUntil([&] { return _driver.FindNode(ViewPaths::Fight) != nullptr; },
                           kSceneSeconds) ||
         !_driver.Tap(ViewPaths::Fight) ||
@@ -87,7 +114,12 @@ bool AutoplayBot::start_battle(RunRecord& record) {
 
 void AutoplayBot::play_turns(RunRecord& record) {
     float idle = 0.0f;
+    int answers = 0;
     while (true) {
+        if (StopSignal::Requested()) {
+            record.end = "stopped";
+            return;
+        }
         Tezmo::RefereeSystem* referee = GameDriver::Referee();
         if (!referee) {
             record.end = "error";
@@ -99,11 +131,18 @@ void AutoplayBot::play_turns(RunRecord& record) {
             return;
         }
         if (answer_dialog()) {
+            if (++answers > kMostAnswersPerTurn) {
+                stuck(record, "dialogs keep opening and no turn comes");
+                return;
+            }
             idle = 0.0f;
             continue;
         }
+        if (interrupt(*referee, record)) return;
         if (take_turn(*referee)) {
             idle = 0.0f;
+            ++_turnsHere;
+            answers = 0;
             if (++record.turns >= _turnLimit) {
                 record.end = "turn_limit";
                 return;
@@ -113,38 +152,51 @@ void AutoplayBot::play_turns(RunRecord& record) {
         _driver.Frame();
         idle += GameDriver::kDelta;
         if (idle > kStallSeconds) {
-            record.end = "error";
-            record.error = "no turn for " + std::to_string(static_cast<int>(kStallSeconds)) + " s";
+            stuck(record, "no turn for " + std::to_string(static_cast<int>(kStallSeconds)) + " s");
             return;
         }
     }
 }
 
+void AutoplayBot::stuck(RunRecord& record, std::string why) {
+    record.end = "turn_limit";
+    record.stuck = std::move(why);
+}
+
 bool AutoplayBot::answer_dialog() {
-    // Most frames show no dialog; one look at the shown views settles that.
+    // Most frames show no dialog; one look at the shown views settles that. Dialogs may be
+    // open together (the tutorial under the skip offer): only the top one takes a finger.
     _driver.ShownViews(_shown);
-    const auto is_shown = [&shown = _shown](std::string_view view) {
-        return std::find(shown.begin(), shown.end(), view) != shown.end();
-    };
-    if (std::none_of(kDialogViews.begin(), kDialogViews.end(), is_shown)) return false;
-    if (is_shown(view_of(ViewPaths::GrowupCards.front()))) {
-        if (Tezmo::GrowupSystem* growth = hero_growth()) {
-            for (int id : growth->GetOfferIDs())
-                _offered.push_back(id);
+    for (auto view = _shown.rbegin(); view != _shown.rend(); ++view) {
+        if (*view == view_of(ViewPaths::GrowupCards.front())) return pick_card();
+        for (const char* close : kCloseButtons) {
+            if (*view == view_of(close)) return _driver.FindNode(close) && _driver.Tap(close);
         }
-        std::vector<const char*> cards;
-        for (const char* card : ViewPaths::GrowupCards) {
-            if (_driver.FindNode(card)) cards.push_back(card);
-        }
-        if (cards.empty()) return false;
-        std::uniform_int_distribution<size_t> pick(0, cards.size() - 1);
-        _driver.Tap(cards[pick(_choices)]);
-        return true;
-    }
-    for (const char* close : kCloseButtons) {
-        if (is_shown(view_of(close)) && _driver.FindNode(close)) return _driver.Tap(close);
     }
     return false;
+}
+
+bool AutoplayBot::interrupt(Tezmo::RefereeSystem& referee, RunRecord& record) {
+    if (_interruptEvery <= 0 || _turnsHere < _interruptEvery) return false;
+    if (!referee.IsTurnQuiet() || !referee.SaveTurn()) return false;
+    _turnsHere = 0;
+    record.end = "interrupted";
+    return true;
+}
+
+bool AutoplayBot::pick_card() {
+    if (Tezmo::GrowupSystem* growth = hero_growth()) {
+        for (int id : growth->GetOfferIDs())
+            _offered.push_back(id);
+    }
+    std::vector<const char*> cards;
+    for (const char* card : ViewPaths::GrowupCards) {
+        if (_driver.FindNode(card)) cards.push_back(card);
+    }
+    if (cards.empty()) return false;
+    std::uniform_int_distribution<size_t> pick(0, cards.size() - 1);
+    _driver.Tap(cards[pick(_choices)]);
+    return true;
 }
 
 bool AutoplayBot::take_turn(Tezmo::RefereeSystem& referee) {

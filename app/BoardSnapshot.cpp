@@ -59,4 +59,24 @@ BoardSnapshot ReadBoardSnapshot() {
     return snapshot;
 }
 
+std::string BoardText(const BoardSnapshot& board) {
+    std::string text;
+    for (int row = 0; row < board.rows; ++row) {
+        if (row > 0) text += '/';
+        for (int col = 0; col < board.cols; ++col) {
+            const BoardSnapshot::Cell& cell = board.At(row, col);
+            if (cell.hero) {
+                text += 'H';
+            } else if (cell.monster >= 0) {
+                text += 'M';
+            } else if (cell.colour >= 0 && cell.colour <= 9) {
+                text += static_cast<char>('0' + cell.colour);
+            } else {
+                text += cell.colour >= 0 ? '?' : '.';
+            }
+        }
+    }
+    return text;
+}
+
 }  // namespace host

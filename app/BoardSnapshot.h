@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace host {
@@ -31,5 +32,9 @@ struct BoardSnapshot {
 
 // The battle board as it stands; empty (no rows) outside a battle.
 BoardSnapshot ReadBoardSnapshot();
+
+// The board as a script writes it: rows top to bottom joined by '/', a cell each a brick's
+// colour digit, H for the hero, M for a monster, . for nothing ("" outside a battle).
+std::string BoardText(const BoardSnapshot& board);
 
 }  // namespace host

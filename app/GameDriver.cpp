@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <deque>
 
 #include "GameApp.h"
+#include "StopSignal.h"
 #include "data/PlayerProxy.h"
 #include "engine/backend/InputEvent.h"
 #include "engine/core/GameObject.h"
@@ -56,22 +58,26 @@ void GameDriver::Frame() {
     _gameSeconds += engine::Time::deltaTime();
 }
 
-void GameDriver::Frames(int count) {
-    for (int i = 0; i < count; ++i)
+void GameDriver::Frames(long count) {
+    for (long i = 0; i < count && !StopSignal::Requested(); ++i)
         Frame();
 }
 
 void GameDriver::Wait(float seconds) {
-    Frames(static_cast<int>(seconds / kDelta + 0.5f));
+    Frames(FramesFor(seconds));
 }
 
 bool GameDriver::RunUntil(const std::function<bool()>& condition, float seconds) {
-    const int frames = static_cast<int>(seconds / kDelta + 0.5f);
-    for (int i = 0; i < frames; ++i) {
+    const long frames = FramesFor(seconds);
+    for (long i = 0; i < frames && !StopSignal::Requested(); ++i) {
         if (condition()) return true;
         Frame();
     }
     return condition();
+}
+
+long GameDriver::FramesFor(float seconds) {
+    return std::lround(std::clamp(static_cast<double>(seconds), 0.0, kMostSeconds) / kDelta);
 }
 
 void GameDriver::inject(int type, engine::Vector2 point) {

@@ -29,15 +29,20 @@ namespace host {
 class GameDriver {
 public:
     static constexpr float kDelta = 1.0f / 60.0f;
+    // The longest wait one step may ask for: a day.
+    static constexpr double kMostSeconds = 86400.0;
 
     explicit GameDriver(Tezmo::GameApp& app) : _app(app) {}
 
     void Frame();
-    void Frames(int count);
+    // These stop early, after the frame they are in, when the host is asked to stop.
+    void Frames(long count);
     // Frames for `seconds` at the fixed delta, whatever the time scale.
     void Wait(float seconds);
     // Runs frames until `condition` holds, at most `seconds` of frames; whether it held.
     bool RunUntil(const std::function<bool()>& condition, float seconds);
+    // The frames `seconds` last at the fixed delta (at most a day's).
+    static long FramesFor(float seconds);
     double GameSeconds() const { return _gameSeconds; }
     // Called after every frame with the real seconds the frame took (for measurements).
     void SetFrameTimer(std::function<void(double)> timer) { _frameTimer = std::move(timer); }

@@ -7,6 +7,12 @@
 
 namespace host {
 
+// A window or headless frame size in pixels.
+struct FrameSize {
+    int width = 0;
+    int height = 0;
+};
+
 // The desktop host's command line. The phone game has none; these are for people and tests.
 struct HostOptions {
     bool headless = false;
@@ -18,11 +24,23 @@ struct HostOptions {
     std::optional<uint64_t> seed;
     std::string scene;
     std::optional<int> autoplay;
+    // With --autoplay: end the process every K turns and go on in a fresh one.
+    std::optional<int> interruptEvery;
     std::string script;
     std::string checkTables;
     std::string gallery;
     std::string adsConfig;
+    // The language of this run (0-3), whatever was chosen or the system says.
+    std::optional<int> language;
+    // The window's frame cap (1-240); nothing means the display's rate or 60.
+    std::optional<int> fps;
+    std::optional<FrameSize> size;
     bool help = false;
+    // Started from a desktop menu: the log goes to the data directory only, and a failed
+    // start is shown in a message box.
+    bool noTerminal = false;
+    // Print the manual page (written from the usage text) and exit; not listed in --help.
+    bool man = false;
 };
 
 struct ParseResult {

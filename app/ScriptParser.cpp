@@ -1,5 +1,6 @@
 #include "ScriptParser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -7,17 +8,31 @@
 #include <string_view>
 
 #include "CellContent.h"
+#include "HostLimits.h"
+#include "manager/BattleSpeedChoice.h"
 #include "third/LanguageManager.h"
 
 namespace host {
 
 namespace {
 
-std::vector<std::string> split_words(const std::string& text) {
-    std::istringstream in(text);
+// Every byte the C locale calls white space: a vertical tab or form feed separates words as
+// a space does, and a line of them alone is blank.
+constexpr std::string_view kSpace = " \t\n\v\f\r";
+// Line ends other than the LF getline takes off ("\r\r\n" leaves two CRs).
+constexpr std::string_view kLineEnd = "\n\v\f\r";
+
+constexpr int kBoardRows = 11;
+constexpr int kBoardColumns = 7;
+
+std::vector<std::string> split_words(std::string_view text) {
     std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
+    size_t at = text.find_first_not_of(kSpace);
+    while (at != std::string_view::npos) {
+        const size_t end = text.find_first_of(kSpace, at);
+        words.emplace_back(text.substr(at, end - at));
+        at = end == std::string_view::npos ? end : text.find_first_not_of(kSpace, end);
+    }
     return words;
 }
 
@@ -29,17 +44,15 @@ std::optional<int> parse_int(std::string_view text) {
 }
 
 std::optional<float> parse_seconds(const std::string& text) {
-    try {
-        size_t used = 0;
-        const float value = std::stof(text, &used);
-        if (used != text.size() || !std::isfinite(value) || value < 0.0f) return std::nullopt;
-        return value;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (!std::isfinite(value) || value < 0.0f || value > kMostSeconds) return std::nullopt;
+    return value;
 }
 
-std::optional<Cell> parse_cell(std::string_view text) {
+// R,C as written, on the board or not.
+std::optional<Cell> parse_pair(std::string_view text) {
     const size_t comma = text.find(',');
     if (comma == std::string_view::npos) return std::nullopt;
     const auto row = parse_int(text.substr(0, comma));
@@ -48,15 +61,44 @@ std::optional<Cell> parse_cell(std::string_view text) {
     return Cell{*row, *col};
 }
 
+bool on_board(const Cell& cell) {
+    return cell.first >= 0 && cell.first < kBoardRows && cell.second >= 0 &&
+           cell.second < kBoardColumns;
+}
+
+std::optional<Cell> parse_cell(std::string_view text) {
+    const auto cell = parse_pair(text);
+    if (!cell || !on_board(*cell)) return std::nullopt;
+    return cell;
+}
+
+std::string cell_error(const std::string& text) {
+    if (parse_pair(text)) return "not a cell of the board (rows 0 to 10, columns 0 to 6): " + text;
+    return "not a cell R,C: " + text;
+}
+
+// A number of seconds beyond what a step may last.
+bool too_long(const std::string& text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return end == text.data() + text.size() &&
+           (error == std::errc::result_out_of_range || value > kMostSeconds);
+}
+
+std::string seconds_error(const std::string& text) {
+    if (too_long(text)) return "seconds are at most 86400 (a day): " + text;
+    return "not a number of seconds: " + text;
+}
+
 // The rest of the line after the first `skip` words, as written.
 std::string rest_after(const std::string& text, int skip) {
     size_t at = 0;
     for (int i = 0; i < skip; ++i) {
-        at = text.find_first_not_of(" \t", at);
-        at = text.find_first_of(" \t", at);
+        at = text.find_first_not_of(kSpace, at);
+        at = text.find_first_of(kSpace, at);
         if (at == std::string::npos) return {};
     }
-    at = text.find_first_not_of(" \t", at);
+    at = text.find_first_not_of(kSpace, at);
     return at == std::string::npos ? std::string() : text.substr(at);
 }
 
@@ -76,17 +118,17 @@ std::optional<UntilStep::What> amount_of(const std::string& word) {
 }
 
 Result parse_until(const std::vector<std::string>& w) {
-    if (w.size() == 3 && w[1] == "turn") {
+    if (w.size() == 3 && (w[1] == "turn" || w[1] == "saved")) {
         const auto seconds = parse_seconds(w[2]);
-        if (!seconds) return "not a number of seconds: " + w[2];
+        if (!seconds) return seconds_error(w[2]);
         UntilStep step;
-        step.what = UntilStep::What::Turn;
+        step.what = w[1] == "turn" ? UntilStep::What::Turn : UntilStep::What::Saved;
         step.seconds = *seconds;
         return step;
     }
     if (w.size() != 4) return std::string("until needs WHAT NAME SECONDS");
     const auto seconds = parse_seconds(w[3]);
-    if (!seconds) return "not a number of seconds: " + w[3];
+    if (!seconds) return seconds_error(w[3]);
     UntilStep step;
     step.seconds = *seconds;
     step.name = w[2];
@@ -103,9 +145,10 @@ Result parse_until(const std::vector<std::string>& w) {
         step.what = *amount;
         const auto number = parse_int(w[2]);
         if (!number) return "until " + w[1] + " needs a whole number: " + w[2];
+        if (*number < 0) return "until " + w[1] + " needs a number of 0 or more: " + w[2];
         step.phase = *number;
     } else {
-        return "until what? (scene, phase, view, gold, coins, wave, hp or turn): " + w[1];
+        return "until what? (scene, phase, view, gold, coins, wave, hp, turn or saved): " + w[1];
     }
     return step;
 }
@@ -152,25 +195,46 @@ std::optional<Result> parse_expect_choice(const std::vector<std::string>& w) {
     return std::nullopt;
 }
 
+// "1", "1.5", "2" -> 100, 150, 200: one of the game speeds the settings offer.
+std::optional<int> parse_speed(const std::string& text) {
+    double speed = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, speed);
+    if (error != std::errc() || ptr != end || !std::isfinite(speed)) return std::nullopt;
+    const int percent = static_cast<int>(std::lround(speed * 100.0));
+    const auto offered = Tezmo::BattleSpeedChoice::All();
+    if (std::find(offered.begin(), offered.end(), percent) == offered.end()) return std::nullopt;
+    if (std::abs(speed * 100.0 - percent) > 1e-6) return std::nullopt;
+    return percent;
+}
+
 Result parse_set(const std::vector<std::string>& w) {
-    static const std::pair<const char*, SetStep::What> kSettings[] = {
-        {"seed", SetStep::What::Seed},
-        {"language", SetStep::What::Language},
-        {"best", SetStep::What::Best},
-        {"hp", SetStep::What::Hp},
+    static const struct {
+        const char* name;
+        SetStep::What what;
+        int low;  // the most is the largest int; a language is 0 to 3
+    } kSettings[] = {
+        {"seed", SetStep::What::Seed, 0},
+        {"language", SetStep::What::Language, 0},
+        {"best", SetStep::What::Best, 0},
+        {"hp", SetStep::What::Hp, 0},
     };
     if (w.size() != 3) return std::string("set needs WHAT and a whole number");
-    for (const auto& [name, what] : kSettings) {
-        if (w[1] != name) continue;
+    if (w[1] == "speed") {
+        const auto percent = parse_speed(w[2]);
+        if (!percent) return "not a game speed (1, 1.5 or 2): " + w[2];
+        return SetStep{SetStep::What::Speed, *percent};
+    }
+    for (const auto& setting : kSettings) {
+        if (w[1] != setting.name) continue;
         const auto value = parse_int(w[2]);
         if (!value) return "set " + w[1] + " needs one whole number";
-        if (what == SetStep::What::Language && (*value < 0 || *value > 3))
+        if (setting.what == SetStep::What::Language && (*value < 0 || *value > 3))
             return "not a language (0 to 3): " + w[2];
-        if ((what == SetStep::What::Best || what == SetStep::What::Seed) && *value < 0)
-            return "set " + w[1] + " needs a number of 0 or more";
-        return SetStep{what, *value};
+        if (*value < setting.low) return "set " + w[1] + " needs a number of 0 or more";
+        return SetStep{setting.what, *value};
     }
-    return "set what? (seed, language, best, hp): " + w[1];
+    return "set what? (seed, language, best, hp, speed): " + w[1];
 }
 
 Result parse_expect(const std::string& text, const std::vector<std::string>& w) {
@@ -179,7 +243,7 @@ Result parse_expect(const std::string& text, const std::vector<std::string>& w) 
     if (w[1] == "cell") {
         if (w.size() != 4) return std::string("expect cell needs R,C and a kind");
         const auto cell = parse_cell(w[2]);
-        if (!cell) return "not a cell R,C: " + w[2];
+        if (!cell) return cell_error(w[2]);
         if (!ParseCellContent(w[3]))
             return "not a cell kind (brick, hero, monster, empty): " + w[3];
         step.what = ExpectStep::What::Cell;
@@ -193,6 +257,18 @@ Result parse_expect(const std::string& text, const std::vector<std::string>& w) 
         step.label = Tezmo::LanguageManager::WithLineBreaks(rest_after(text, 3));
         return step;
     }
+    if (w[1] == "snapshot") {
+        if (w.size() != 3) return std::string("expect snapshot needs one file");
+        step.what = ExpectStep::What::Snapshot;
+        step.text = w[2];
+        return step;
+    }
+    if (w[1] == "board") {
+        if (w.size() != 3) return std::string("expect board needs its rows joined by /");
+        step.what = ExpectStep::What::Board;
+        step.text = w[2];
+        return step;
+    }
     if (auto choice = parse_expect_choice(w)) return *choice;
     static const std::pair<const char*, ExpectStep::What> kNumbers[] = {
         {"hp", ExpectStep::What::Hp},     {"wave", ExpectStep::What::Wave},
@@ -203,26 +279,34 @@ Result parse_expect(const std::string& text, const std::vector<std::string>& w) 
         if (w[1] != name) continue;
         const auto number = w.size() == 3 ? parse_int(w[2]) : std::nullopt;
         if (!number) return "expect " + w[1] + " needs one whole number";
+        if (*number < 0) return "expect " + w[1] + " needs a number of 0 or more: " + w[2];
         step.what = what;
         step.number = *number;
         return step;
     }
-    return "expect what? (hp, wave, gold, coins, best, upgrade, cell, label, view, node, "
+    return "expect what? (hp, wave, gold, coins, best, upgrade, cell, label, board, snapshot, "
+           "view, node, "
            "onscreen, toggle, preview): " +
            w[1];
 }
 
 Result parse_line(const std::string& text) {
     const std::vector<std::string> w = split_words(text);
+    if (w.empty()) return std::string("a blank line where a step was read");
     const std::string& verb = w[0];
     if (verb == "wait") {
         if (w.size() == 3 && w[1] == "frames") {
             const auto frames = parse_int(w[2]);
             if (!frames || *frames < 0) return std::string("wait frames needs a whole number");
+            if (*frames > kMostFrames)
+                return "wait frames is at most " + std::to_string(kMostFrames) + ": " + w[2];
             return WaitFramesStep{*frames};
         }
         const auto seconds = w.size() == 2 ? parse_seconds(w[1]) : std::nullopt;
-        if (!seconds) return std::string("wait needs SECONDS or frames N");
+        if (!seconds) {
+            if (w.size() == 2 && too_long(w[1])) return seconds_error(w[1]);
+            return std::string("wait needs SECONDS or frames N");
+        }
         return WaitStep{*seconds};
     }
     if (verb == "until") return parse_until(w);
@@ -237,7 +321,7 @@ Result parse_line(const std::string& text) {
         DragStep drag;
         for (size_t i = 1; i < w.size(); ++i) {
             const auto cell = parse_cell(w[i]);
-            if (!cell) return "not a cell R,C: " + w[i];
+            if (!cell) return cell_error(w[i]);
             drag.cells.push_back(*cell);
         }
         if (verb == "drag") return drag;
@@ -267,8 +351,9 @@ ParsedScript ParseScript(std::istream& in) {
     int number = 0;
     for (std::string text; std::getline(in, text);) {
         ++number;
-        if (!text.empty() && text.back() == '\r') text.pop_back();
-        const size_t first = text.find_first_not_of(" \t");
+        while (!text.empty() && kLineEnd.find(text.back()) != std::string_view::npos)
+            text.pop_back();
+        const size_t first = text.find_first_not_of(kSpace);
         if (first == std::string::npos || text[first] == '#') continue;
         text = text.substr(first);
         Result result = parse_line(text);

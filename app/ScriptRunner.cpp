@@ -1,21 +1,29 @@
 #include "ScriptRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <variant>
 
 #include "BoardSnapshot.h"
 #include "ChainPlanner.h"
 #include "GameApp.h"
 #include "GameDriver.h"
+#include "StopSignal.h"
 #include "common/MessageType.h"
 #include "data/PlayerProxy.h"
+#include "data/RunSnapshotCodec.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Toggle.h"
 #include "game/Player.h"
 #include "game/role/SuperMan.h"
 #include "game/system/RefereeSystem.h"
+#include "game/system/RunSnapshotter.h"
+#include "manager/BattleSpeedChoice.h"
 #include "manager/GameFacade.h"
 #include "sdk/sim/AdRuntime.h"
 #include "sdk/sim/AdStage.h"
@@ -57,6 +65,11 @@ bool players_turn() {
            engine::Time::timeScale() > 0.0f;
 }
 
+bool turn_saved() {
+    const Tezmo::RefereeSystem* referee = GameDriver::Referee();
+    return referee && referee->IsTurnSaved();
+}
+
 // The battle screen while it is shown, else null.
 const Tezmo::BattleUI* shown_hud() {
     auto& views = Tezmo::GameFacade::Instance().TzUIManager();
@@ -77,7 +90,19 @@ std::string current_font_name() {
 
 int ScriptRunner::Run(const std::vector<ScriptStep>& steps) {
     for (const ScriptStep& step : steps) {
+        const uint64_t firstFrame = engine::Time::frameCount();
         const std::string failure = run(step.action);
+        // How long a wait took, in frames, for comparing sessions (a walk at two speeds).
+        if (std::holds_alternative<UntilStep>(step.action)) {
+            engine::Log::Info("script line {}: {}: {} frames", step.line, step.text,
+                              engine::Time::frameCount() - firstFrame);
+        }
+        // A stopped host cuts the step short: that is no failure of the step.
+        if (StopSignal::Requested()) {
+            _errors << "script line " << step.line << ": " << step.text
+                    << "\n  stopped by a signal\n";
+            return StopSignal::ExitStatus();
+        }
         if (failure.empty()) continue;
         _errors << "script line " << step.line << ": " << step.text << "\n  failed: " << failure
                 << "\n";
@@ -135,6 +160,9 @@ std::string ScriptRunner::run_step(const UntilStep& step) {
         case UntilStep::What::Turn:
             if (run_until(players_turn, step.seconds)) return {};
             return "the phase is " + std::to_string(current_phase()) + ", the player may not draw";
+        case UntilStep::What::Saved:
+            if (run_until(turn_saved, step.seconds)) return {};
+            return "the battle has not kept the player's turn";
         case UntilStep::What::Phase: {
             if (run_until([&] { return current_phase() == step.phase; }, step.seconds)) return {};
             return "the phase is " + std::to_string(current_phase());
@@ -207,6 +235,10 @@ std::string ScriptRunner::run_step(const SetStep& step) {
             player->HistoryWave(step.value);
             return {};
         }
+        case SetStep::What::Speed:
+            if (Tezmo::BattleSpeedChoice::Apply(step.value)) return {};
+            return "the game speed stayed " +
+                   Tezmo::BattleSpeedChoice::Label(Tezmo::BattleSpeedChoice::Current());
         case SetStep::What::Hp: {
             Tezmo::SuperMan* hero = GameDriver::Hero();
             Tezmo::HeroAttr* attr = hero ? hero->HeroAttr() : nullptr;
@@ -277,8 +309,33 @@ std::string ScriptRunner::run_step(const ExpectStep& step) {
         if (*label == step.label) return {};
         return "the label shows \"" + *label + "\"";
     }
+    if (step.what == ExpectStep::What::Board) {
+        const std::string board = BoardText(ReadBoardSnapshot());
+        if (board == step.text) return {};
+        return "the board is " + (board.empty() ? std::string("not on screen") : board);
+    }
+    if (step.what == ExpectStep::What::Snapshot) return expect_snapshot(step.text);
     if (step.what >= ExpectStep::What::View) return expect_choice(step);
     return expect_number(step);
+}
+
+std::string ScriptRunner::expect_snapshot(const std::string& file) {
+    const std::optional<std::string> kept = engine::Paths::ReadFile(file);
+    if (!kept) return "no snapshot file " + file;
+    const Tezmo::RunSnapshotCodec::Result read = Tezmo::RunSnapshotCodec::Read(*kept);
+    if (!read.snapshot) return file + " is no snapshot: " + read.error;
+    const Tezmo::RefereeSystem* referee = GameDriver::Referee();
+    const auto now = referee ? Tezmo::RunSnapshotter::Capture(*referee) : std::nullopt;
+    if (!now) return "no battle to compare with " + file;
+    const std::string expected = Tezmo::RunSnapshotCodec::Write(*read.snapshot);
+    const std::string actual = Tezmo::RunSnapshotCodec::Write(*now);
+    if (actual == expected) return {};
+    const auto [at, unused] =
+        std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
+    const size_t from =
+        static_cast<size_t>(std::max<std::ptrdiff_t>(0, at - expected.begin() - 30));
+    return "the battle differs from " + file + ": it keeps ..." + expected.substr(from, 70) +
+           "... where the battle has ..." + actual.substr(from, 70) + "...";
 }
 
 std::string ScriptRunner::expect_choice(const ExpectStep& step) {

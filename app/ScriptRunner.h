@@ -19,7 +19,8 @@ class ScriptRunner {
 public:
     ScriptRunner(GameDriver& driver, std::ostream& errors) : _driver(driver), _errors(errors) {}
 
-    // 0 when every step passed, 1 at the first that failed.
+    // 0 when every step passed, 1 at the first that failed, 128 + the signal's number when the
+    // host was asked to stop.
     int Run(const std::vector<ScriptStep>& steps);
 
 private:
@@ -37,6 +38,7 @@ private:
     std::string run_step(const ScreenshotStep& step);
     std::string run_step(const ExpectStep& step);
     std::string expect_number(const ExpectStep& step);
+    std::string expect_snapshot(const std::string& file);
     std::string expect_choice(const ExpectStep& step);
     std::string until_amount(const UntilStep& step);
     // The driver's RunUntil, at the pace of the clock while an advertisement loads.

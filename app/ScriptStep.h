@@ -17,9 +17,10 @@ struct WaitFramesStep {
     int frames = 0;
 };
 // until scene NAME S / until phase N S / until view NAME S / until gold|coins|wave|hp N S
-// (the amount at least N) / until turn S (the player may draw a chain)
+// (the amount at least N) / until turn S (the player may draw a chain) / until saved S (the
+// battle has kept the player's turn in run.json)
 struct UntilStep {
-    enum class What { Scene, Phase, View, Gold, Coins, Wave, Hp, Turn } what = What::Scene;
+    enum class What { Scene, Phase, View, Gold, Coins, Wave, Hp, Turn, Saved } what = What::Scene;
     std::string name;
     int phase = 0;  // the phase, or the amount of gold or coins
     float seconds = 0.0f;
@@ -31,9 +32,10 @@ struct DragStep {
 };
 // hold best: the best chain drawn with the finger left down
 struct HoldStep {};
-// set seed|language|best|hp N: the situation a session starts from
+// set seed|language|best|hp N: the situation a session starts from; set speed 1|1.5|2: how
+// fast battles run (kept as a percentage)
 struct SetStep {
-    enum class What { Seed, Language, Best, Hp } what = What::Seed;
+    enum class What { Seed, Language, Best, Hp, Speed } what = What::Seed;
     int value = 0;
 };
 struct PressStep {
@@ -47,6 +49,8 @@ struct ScreenshotStep {
     std::string file;
 };
 // expect hp|wave|gold|coins|best|upgrade N, expect cell R,C KIND, expect label NODE TEXT,
+// expect board ROWS (as BoardText writes them), expect snapshot FILE (the battle is the run
+// that FILE, a copy of run.json, keeps),
 // expect view NAME shown|hidden, expect node NODE shown|hidden, expect onscreen NODE yes|no,
 // expect toggle NODE on|off, expect preview some|none
 struct ExpectStep {
@@ -59,6 +63,8 @@ struct ExpectStep {
         Upgrade,
         Cell,
         Label,
+        Board,
+        Snapshot,
         View,
         Node,
         OnScreen,
@@ -67,7 +73,7 @@ struct ExpectStep {
     } what = What::Hp;
     int number = 0;
     Cell cell;
-    std::string text;   // the cell kind, the label's node, the view or the element
+    std::string text;   // the cell kind, the label's node, the board, the file, the view or node
     std::string label;  // the label's text, a written backslash-n read as a line break
     bool flag = false;  // shown, yes, on, some
 };

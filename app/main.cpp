@@ -1,7 +1,11 @@
 // The desktop host: a portrait window, or a headless run for tests and tools.
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,30 +13,35 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Autoplay.h"
+#include "FramePacer.h"
 #include "Gallery.h"
 #include "GameApp.h"
 #include "GameDriver.h"
 #include "HostOptions.h"
+#include "ManPage.h"
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
+#include "StopSignal.h"
 #include "config/TableChecker.h"
+#include "engine/backend/ErrorDialog.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/ResourceSearch.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "sdk/sim/AdRuntime.h"
 
 namespace {
 
 constexpr float kFixedDelta = 1.0f / 60.0f;
-volatile std::sig_atomic_t g_stopRequested = 0;
-
-void RequestStop(int) {
-    g_stopRequested = 1;
-}
+// How long a hidden window sleeps on its events between two frames.
+constexpr int kHiddenWaitMs = 250;
 
 int Fail(const std::string& message, int status) {
     std::cerr << "tezmo: " << message << "\n";
@@ -46,6 +55,10 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "tezmo-autoplay-XXXXXX");
         if (::mkdtemp(pattern.data())) _path = pattern;
     }
+    // Takes over a directory an earlier process of the same session made.
+    explicit TempDirectory(std::filesystem::path path) : _path(std::move(path)) {}
+    // Keeps the directory: the session goes on in another process.
+    void Release() { _path.clear(); }
     ~TempDirectory() {
         std::error_code ignored;
         if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
@@ -69,9 +82,49 @@ std::optional<long> FrameBudget(const host::HostOptions& options) {
     return budget;
 }
 
+// The bot and a script decide how long they play and what they capture: a frame budget or a
+// screenshot beside them would be ignored, so it is refused.
+std::string PlayLengthClash(const host::HostOptions& options) {
+    const char* mode = options.autoplay ? "--autoplay" : !options.script.empty() ? "--script" : "";
+    if (*mode == '\0') return {};
+    const char* ignored = !options.screenshot.empty() ? "--screenshot"
+                          : options.frames            ? "--frames"
+                          : options.seconds           ? "--seconds"
+                                                      : "";
+    if (*ignored == '\0') return {};
+    return std::string(ignored) + " cannot be used with " + mode +
+           (options.autoplay ? " (the bot plays its runs to the end)"
+                             : " (the script's own steps say how long it runs and what it "
+                               "captures)");
+}
+
+// Why the game cannot start, told where the player will see it: stderr and the log always,
+// and a message box when the game was started from a menu with a display to show it on.
+int CannotStart(const host::HostOptions& options, const std::string& reason) {
+    engine::Log::Error("start: {}", reason);
+    std::cerr << "tezmo: " << reason << "\n";
+    if (options.noTerminal && !options.headless) {
+        std::string sentence = reason;
+        if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(sentence[0]));
+        engine::ErrorDialog::Show("Tezmo cannot start", sentence);
+    }
+    return 1;
+}
+
+// Empty when the resource root holds the game, else what a player can do about it.
+std::string ResourceProblem() {
+    const std::string problem = engine::ResourceSearch::Problem(engine::Paths::ResourceRoot());
+    if (problem.empty()) return {};
+    return "the game's resources are missing: " + problem + " (found through " +
+           engine::Paths::ResourceOrigin() +
+           "). Reinstall the game, or set TEZMO_RESOURCES to its resources folder.";
+}
+
 void PrepareData(const host::HostOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetDataDirectory(options.dataDir);
     engine::Log::OpenFile(engine::Paths::DataDirectory());
+    engine::Log::Info("resources: {} ({})", engine::Paths::ResourceRoot().string(),
+                      engine::Paths::ResourceOrigin());
     engine::PlayerPrefs::Open(engine::Paths::DataDirectory());
     if (options.seed) {
         engine::Random::Seed(*options.seed);
@@ -91,33 +144,107 @@ bool InstallAds(const host::HostOptions& options) {
     return true;
 }
 
+// The game, or null once the reason it cannot start has been told (status 1).
+// `battleSpeed` (percent) overrides the player's game speed for this run.
 std::unique_ptr<Tezmo::GameApp> StartGame(const host::HostOptions& options,
-                                          const std::string& defaultScene) {
-    return Tezmo::GameApp::Create(
-        {.headless = options.headless,
-         .clearSave = options.clearSave,
-         .startScene = options.scene.empty() ? defaultScene : options.scene});
+                                          const std::string& defaultScene,
+                                          std::optional<int> battleSpeed = std::nullopt) {
+    if (const std::string problem = ResourceProblem(); !problem.empty()) {
+        CannotStart(options, problem);
+        return nullptr;
+    }
+    std::string failure;
+    Tezmo::GameAppOptions settings{
+        .headless = options.headless,
+        .clearSave = options.clearSave,
+        .startScene = options.scene.empty() ? defaultScene : options.scene,
+        .language = options.language,
+        .battleSpeed = battleSpeed,
+        .drawEveryFrame = std::getenv("TEZMO_DRAW_EVERY_FRAME") != nullptr};
+    if (options.size) {
+        settings.width = options.size->width;
+        settings.height = options.size->height;
+    }
+    auto app = Tezmo::GameApp::Create(settings, &failure);
+    if (!app) CannotStart(options, failure);
+    return app;
 }
 
+// Between two window frames: sleeps to the next deadline, or on the events while hidden.
+void PaceWindow(Tezmo::GameApp& app, host::FramePacer& pacer) {
+    engine::Backend& backend = app.backend();
+    if (backend.IsHidden()) {
+        backend.WaitForEvents(kHiddenWaitMs);
+        return;
+    }
+    const double delay = pacer.Delay(app.Now(), backend.PresentsWithVsync());
+    if (delay > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+}
+
+// Scripts and the bot play at the normal pace, whatever the player chose.
+constexpr int kScriptedSpeed = 100;
+
 int RunScript(const host::HostOptions& options) {
+    std::error_code ec;
+    if (std::filesystem::exists(options.script, ec) &&
+        !std::filesystem::is_regular_file(options.script, ec)) {
+        return Fail("--script: " + options.script + " is not a file", 2);
+    }
     std::ifstream file(options.script);
     if (!file) return Fail("--script: cannot read " + options.script, 2);
     const host::ParsedScript script = host::ParseScript(file);
+    if (file.bad()) return Fail("--script: cannot read " + options.script, 2);
     if (!script.error.empty()) return Fail(options.script + ":" + script.error, 2);
     PrepareData(options);
     if (!InstallAds(options)) return 2;
-    auto app = StartGame(options, "loading");
-    if (!app) return Fail("the game could not start (see the log above)", 1);
+    auto app = StartGame(options, "loading", kScriptedSpeed);
+    if (!app) return 1;
     host::GameDriver driver(*app);
     const int status = host::ScriptRunner(driver, std::cerr).Run(script.steps);
     app->Quit();
-    return status;
+    return host::StopSignal::Requested() ? host::StopSignal::ExitStatus() : status;
 }
 
-int RunAutoplay(host::HostOptions options) {
+constexpr const char* kResumeVariable = "TEZMO_AUTOPLAY_RESUME";
+constexpr const char* kScratchVariable = "TEZMO_AUTOPLAY_SCRATCH";
+
+// Ends this process and starts the program afresh with the same command line on the same data
+// directory, marked as the continuation of an interrupted session.
+void Relaunch(const std::vector<std::string>& args, const host::HostOptions& options,
+              bool scratch) {
+    std::vector<std::string> next = args;
+    next.insert(next.begin(), "tezmo");
+    const auto given = [&args](std::string_view flag) {
+        return std::any_of(args.begin(), args.end(),
+                           [flag](const std::string& arg) { return arg.starts_with(flag); });
+    };
+    // The same data and the same seeds, also when the first process chose them.
+    if (!given("--data-dir")) next.insert(next.end(), {"--data-dir", options.dataDir});
+    if (!given("--seed")) next.insert(next.end(), {"--seed", std::to_string(*options.seed)});
+    const std::string& dataDir = options.dataDir;
+    ::setenv(kResumeVariable, "1", 1);
+    if (scratch) ::setenv(kScratchVariable, dataDir.c_str(), 1);
+    std::vector<char*> argv;
+    for (std::string& arg : next)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::cout.flush();
+    std::cerr.flush();
+    ::execv("/proc/self/exe", argv.data());
+    engine::Log::Error("autoplay: the fresh process could not be started: {}",
+                       std::strerror(errno));
+}
+
+int RunAutoplay(host::HostOptions options, const std::vector<std::string>& args) {
+    const bool resuming = std::getenv(kResumeVariable) != nullptr;
+    ::unsetenv(kResumeVariable);
     // The bot banks gold and best waves: it plays in a save of its own unless told otherwise.
+    // An interrupted session's later processes inherit the first one's scratch folder.
     std::optional<TempDirectory> scratch;
-    if (options.dataDir.empty()) {
+    const char* inherited = std::getenv(kScratchVariable);
+    if (inherited && options.interruptEvery) {
+        scratch.emplace(std::filesystem::path(inherited));
+    } else if (options.dataDir.empty()) {
         scratch.emplace();
         options.dataDir = scratch->path().string();
     }
@@ -126,10 +253,23 @@ int RunAutoplay(host::HostOptions options) {
     options.scene.clear();
     PrepareData(options);
     if (!InstallAds(options)) return 2;
-    auto app = StartGame(options, "main");
-    if (!app) return Fail("the game could not start (see the log above)", 1);
+    auto app = StartGame(options, "main", kScriptedSpeed);
+    if (!app) return 1;
     host::GameDriver driver(*app);
-    const int status = host::RunAutoplay(driver, *options.autoplay, *options.seed, std::cout);
+    host::AutoplayInterruption interruption;
+    interruption.dataDir = options.dataDir;
+    if (options.interruptEvery) {
+        interruption.every = *options.interruptEvery;
+        if (resuming) interruption.resumed = host::AutoplayProgress::Load(options.dataDir);
+        if (!interruption.resumed) host::AutoplayProgress::Remove(options.dataDir);
+        const bool ownScratch = scratch.has_value();
+        interruption.relaunch = [&args, &options, ownScratch, &scratch] {
+            if (scratch) scratch->Release();
+            Relaunch(args, options, ownScratch);
+        };
+    }
+    const int status = host::RunAutoplay(driver, *options.autoplay, *options.seed, std::cout,
+                                         std::move(interruption));
     app->Quit();
     return status;
 }
@@ -138,12 +278,13 @@ int RunGame(const host::HostOptions& options) {
     PrepareData(options);
     if (!InstallAds(options)) return 2;
     auto app = StartGame(options, "loading");
-    if (!app) return Fail("the game could not start (see the log above)", 1);
+    if (!app) return 1;
 
     const std::optional<long> budget = FrameBudget(options);
+    host::FramePacer pacer(options.fps.value_or(host::FramePacer::kDefaultFps));
     double last = app->Now();
     for (long frame = 0; !budget || frame < *budget; ++frame) {
-        if (g_stopRequested || app->QuitRequested()) break;
+        if (host::StopSignal::Requested() || app->QuitRequested()) break;
         const bool lastFrame = budget && frame + 1 == *budget;
         if (lastFrame && !options.screenshot.empty()) app->CaptureNextFrame(options.screenshot);
         float delta = kFixedDelta;
@@ -153,13 +294,23 @@ int RunGame(const host::HostOptions& options) {
             last = now;
         }
         app->Frame(delta);
+        if (!options.headless) PaceWindow(*app, pacer);
     }
     app->Quit();
+    if (host::StopSignal::Requested()) return host::StopSignal::ExitStatus();
     if (!options.screenshot.empty() && !app->CaptureSucceeded()) {
         if (!budget) return Fail("--screenshot needs --frames or --seconds", 2);
         return Fail("could not write the screenshot " + options.screenshot, 1);
     }
     return 0;
+}
+
+// A session whose save did not reach the disk in the end has not succeeded, whatever else
+// went well (the player was told on screen; the log has the reason).
+int WithSave(int status) {
+    const engine::PrefsStore& store = engine::PlayerPrefs::Store();
+    if (status != 0 || store.Saved()) return status;
+    return Fail("the save could not be written to " + store.File().string() + " (see the log)", 1);
 }
 
 }  // namespace
@@ -173,15 +324,22 @@ int main(int argc, char** argv) {
         std::cout << host::HostUsage();
         return 0;
     }
+    if (options.man) {
+        std::cout << host::ManPage(TEZMO_VERSION, TEZMO_RELEASE_DATE).Render(host::HostUsage());
+        return 0;
+    }
+    if (options.noTerminal) engine::Log::SilenceConsole();
     if (!options.checkTables.empty()) {
         return Framework::Scripts::Table::Data::RunTableCheck(options.checkTables, std::cout);
     }
     if (!options.gallery.empty()) return host::WriteGallery(options.gallery);
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
+    host::StopSignal::Install();
     if (options.autoplay && !options.script.empty())
         return Fail("--autoplay and --script cannot be used together", 2);
-    if (options.autoplay) return RunAutoplay(options);
-    if (!options.script.empty()) return RunScript(options);
-    return RunGame(options);
+    if (const std::string clash = PlayLengthClash(options); !clash.empty()) return Fail(clash, 2);
+    if (options.interruptEvery && !options.autoplay)
+        return Fail("--interrupt-every goes with --autoplay", 2);
+    if (options.autoplay) return WithSave(RunAutoplay(options, args));
+    if (!options.script.empty()) return WithSave(RunScript(options));
+    return WithSave(RunGame(options));
 }

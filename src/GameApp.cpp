@@ -1,6 +1,8 @@
 #include "GameApp.h"
 
 #include "GameStartup.h"
+#include "common/ScreenConfig.h"
+#include "config/TableChecker.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -9,7 +11,9 @@
 #include "sdk/sim/AdRuntime.h"
 
 #include <algorithm>
+#include "manager/BattleSpeedChoice.h"
 #include "manager/GameFacade.h"
+#include "third/LanguageManager.h"
 
 namespace Tezmo {
 
@@ -17,20 +21,29 @@ namespace {
 constexpr engine::Color kBackdrop{24, 20, 38, 255};
 }
 
-std::unique_ptr<GameApp> GameApp::Create(const GameAppOptions& options) {
-    auto backend = engine::CreateBackend(
-        {.headless = options.headless, .width = options.width, .height = options.height});
-    if (!backend) return nullptr;
-    std::unique_ptr<GameApp> app(new GameApp(std::move(backend)));
-    RegisterGameComponents();
-    if (!BuildStartupScene({.clearSave = options.clearSave, .startScene = options.startScene})) {
+std::unique_ptr<GameApp> GameApp::Create(const GameAppOptions& options, std::string* failure) {
+    // Broken tables would only show as a battle that never ends or never starts: say so now.
+    if (!Framework::Scripts::Table::Data::CheckTablesForPlay()) {
+        if (failure) *failure = "the game's tables are broken (the log lists each issue)";
         return nullptr;
     }
+    auto backend = engine::CreateBackend(
+        {.headless = options.headless, .width = options.width, .height = options.height}, failure);
+    if (!backend) return nullptr;
+    ScreenConfig::Load();
+    std::unique_ptr<GameApp> app(new GameApp(std::move(backend), options.drawEveryFrame));
+    RegisterGameComponents();
+    LanguageManager::Instance().SetRunLanguage(options.language);
+    if (!BuildStartupScene({.clearSave = options.clearSave, .startScene = options.startScene})) {
+        if (failure) *failure = "the start-up scene could not be built";
+        return nullptr;
+    }
+    if (options.battleSpeed) BattleSpeedChoice::Apply(*options.battleSpeed);
     return app;
 }
 
-GameApp::GameApp(std::unique_ptr<engine::Backend> backend)
-    : _backend(std::move(backend)), _ads(_backend->IsHeadless()) {
+GameApp::GameApp(std::unique_ptr<engine::Backend> backend, bool drawEveryFrame)
+    : _backend(std::move(backend)), _ads(_backend->IsHeadless()), _drawEveryFrame(drawEveryFrame) {
     engine::Graphics::Attach(&_backend->Device(), &_backend->Text());
     _engine = std::make_unique<engine::Engine>(this);
 }
@@ -72,16 +85,24 @@ void GameApp::PollInput() {
     const engine::RenderDevice& device = _backend->Device();
     const bool adTookIt = _ads.Step(std::min(_frameDelta, engine::Time::kMaxDelta), events.pointer,
                                     device.OutputWidth(), device.OutputHeight());
-    engine::Input::Set(adTookIt ? engine::PointerState{} : events.pointer);
+    if (adTookIt) {
+        engine::Input::Set(engine::PointerState{});
+    } else {
+        engine::Input::Set(events.pointer, events.pointerEvents);
+    }
+    // Nobody looks away from a headless run: its time is the script's, never the desktop's.
+    if (_backend->IsHeadless()) return;
     if (events.paused) engine::World::Instance().BroadcastPause(true);
     if (events.resumed) engine::World::Instance().BroadcastPause(false);
 }
 
 void GameApp::Render() {
-    // Nobody sees a headless frame unless it is captured, so only those are drawn.
-    if (_backend->IsHeadless() && _capture.empty()) return;
+    // Nobody sees a headless frame unless it is captured, nor a hidden window's.
+    if (_capture.empty() && !_drawEveryFrame && (_backend->IsHeadless() || _backend->IsHidden()))
+        return;
     engine::RenderDevice& device = _backend->Device();
     device.Clear(kBackdrop);
+    _backdrop.Draw(device);
     _world.Render(device);
     _canvas.Render(device);
     _ads.Draw(device, _backend->Text());

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ScreenBackdrop.h"
 #include "advertise/AdStageView.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/Backend.h"
@@ -21,14 +22,23 @@ struct GameAppOptions {
     bool clearSave = false;
     // The scene the game starts in; the game itself always starts with "loading".
     std::string startScene = "loading";
+    // The language of this run; nothing lets the player's choice and the system decide.
+    std::optional<int> language;
+    // How fast battles run in this run, in percent (100, 150, 200); nothing: the stored choice.
+    std::optional<int> battleSpeed;
+    // Headless runs draw only the frames they capture; this draws them all (to measure what
+    // the window's drawing costs against a headless run of the same session).
+    bool drawEveryFrame = false;
 };
 
 // The whole game on one backend: the engine, the attached renderer and the start-up scene.
 // The desktop host and the test kit both run the game through this.
 class GameApp : public engine::FrameHost {
 public:
-    // Null (logged) when the backend cannot start or the start-up scene is missing.
-    static std::unique_ptr<GameApp> Create(const GameAppOptions& options);
+    // Null (logged) when the backend cannot start or the start-up scene is missing;
+    // `failure`, when given, receives the reason.
+    static std::unique_ptr<GameApp> Create(const GameAppOptions& options,
+                                           std::string* failure = nullptr);
     ~GameApp() override;
 
     // One frame of `delta` seconds of real time.
@@ -49,11 +59,12 @@ public:
     void Render() override;
 
 private:
-    explicit GameApp(std::unique_ptr<engine::Backend> backend);
+    GameApp(std::unique_ptr<engine::Backend> backend, bool drawEveryFrame);
 
     std::unique_ptr<engine::Backend> _backend;
     // Opened before the second frame: probing the sound card must not delay the first.
     std::optional<engine::AudioDevice> _audio;
+    ScreenBackdrop _backdrop;
     engine::WorldRenderer _world;
     engine::CanvasRenderer _canvas;
     AdStageView _ads;
@@ -63,6 +74,7 @@ private:
     std::filesystem::path _capture;
     bool _captureSucceeded = false;
     bool _quit = false;
+    bool _drawEveryFrame = false;
 };
 
 }  // namespace Tezmo

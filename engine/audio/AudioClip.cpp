@@ -8,7 +8,7 @@ namespace engine {
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {
     std::optional<std::filesystem::path> file;
-    for (const char* ext : {".wav", ".ogg"}) {
+    for (const char* ext : {".ogg", ".wav"}) {
         file = Paths::FindResource(std::string(name) + ext);
         if (file) break;
     }

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// A sound by resource name: "Audio/click" is resources/Audio/click.wav (or .ogg). Its length
+// A sound by resource name: "Audio/click" is resources/Audio/click.ogg (or .wav). Its length
 // comes from the file's header, so it is known without an audio device; the samples are
 // decoded the first time an open device plays it.
 class AudioClip {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/PeakLimiter.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -91,7 +92,9 @@ bool AudioDevice::Open() {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+    // Mixed in float: in 16 bits the mixer itself would cut every sum past full scale before
+    // the limiter could turn it down. SDL makes the device's own format from the limited mix.
+    if (Mix_OpenAudio(kFrequency, AUDIO_F32SYS, 2, kChunkSize) != 0) {
         Log::Warning("audio: the mixer did not open: {}", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -101,14 +104,43 @@ bool AudioDevice::Open() {
     _channelOwners.assign(channels, 0);
     _channelVolumes.assign(channels, 1.0f);
     ApplyMusicVolume();
+    StartLimiter();
     return true;
+}
+
+void AudioDevice::StartLimiter() {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return;
+    if (format != AUDIO_F32SYS && format != AUDIO_S16SYS) {
+        Log::Warning("audio: the mix ({:#x}) is not limited; loud moments may clip", format);
+        return;
+    }
+    _mixInFloat = format == AUDIO_F32SYS;
+    _limiter = std::make_unique<PeakLimiter>(frequency, channels);
+    Mix_SetPostMix(&AudioDevice::LimitMix, this);
+}
+
+void AudioDevice::LimitMix(void* device, uint8_t* stream, int bytes) {
+    auto* self = static_cast<AudioDevice*>(device);
+    PeakLimiter& limiter = *self->_limiter;
+    const size_t size = self->_mixInFloat ? sizeof(float) : sizeof(int16_t);
+    const size_t frames = static_cast<size_t>(std::max(bytes, 0)) / (size * limiter.Channels());
+    if (self->_mixInFloat) {
+        limiter.Process(reinterpret_cast<float*>(stream), frames);
+    } else {
+        limiter.Process(reinterpret_cast<int16_t*>(stream), frames);
+    }
 }
 
 void AudioDevice::Close() {
     if (!_open) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
+    _limiter.reset();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     _channelOwners.clear();
@@ -173,6 +205,15 @@ bool AudioDevice::PlayMusic(AudioClip& clip, bool loop, float volume) {
 
 void AudioDevice::StopMusic() {
     if (_open) Mix_HaltMusic();
+}
+
+void AudioDevice::PauseMusic(bool paused) {
+    if (!_open) return;
+    if (paused) {
+        Mix_PauseMusic();
+    } else {
+        Mix_ResumeMusic();
+    }
 }
 
 void AudioDevice::SetMusicStreamVolume(float volume) {

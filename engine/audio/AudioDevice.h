@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
 
 class AudioClip;
+class PeakLimiter;
 
 // The sound output for as long as it lives. Made with a device it opens SDL audio and the
 // mixer (effects mixed on a pool of channels that grows when all are busy, music on the
@@ -15,7 +17,9 @@ class AudioClip;
 // backend: `AudioDevice audio(backend->HasAudioDevice());`. With no AudioDevice at all
 // (unit tests) everything is silent too.
 //
-// The master volumes (0..1) outlive devices and scale every source of their kind.
+// The master volumes (0..1) outlive devices and scale every source of their kind. The mix is
+// made in float and goes through a PeakLimiter on its way out, so however many effects meet,
+// the player hears no clipping.
 class AudioDevice {
 public:
     explicit AudioDevice(bool withDevice);
@@ -48,6 +52,8 @@ public:
     // The one music stream; a new play takes it from whoever had it.
     bool PlayMusic(AudioClip& clip, bool loop, float volume);
     void StopMusic();
+    // Holds the music stream where it is, or lets it go on from there.
+    void PauseMusic(bool paused);
     void SetMusicStreamVolume(float volume);
 
     // Hands out the music stream in silence as well: the newest claim owns it.
@@ -58,6 +64,8 @@ public:
 private:
     bool Open();
     void Close();
+    void StartLimiter();
+    static void LimitMix(void* device, uint8_t* stream, int bytes);
     bool Owns(const Voice& voice) const;
     void ApplyEffectVolumes();
     void ApplyMusicVolume();
@@ -68,9 +76,11 @@ private:
     bool _open = false;
     uint64_t _generation = 0;
     uint64_t _serial = 0;
-    std::vector<uint64_t> _channelOwners;  // serial of the play that holds each channel
-    std::vector<float> _channelVolumes;    // the source's own volume per channel
-    float _musicVolume = 1.0f;             // the music source's own volume
+    std::vector<uint64_t> _channelOwners;   // serial of the play that holds each channel
+    std::vector<float> _channelVolumes;     // the source's own volume per channel
+    float _musicVolume = 1.0f;              // the music source's own volume
+    std::unique_ptr<PeakLimiter> _limiter;  // only the mixer's thread uses it once started
+    bool _mixInFloat = false;
 };
 
 }  // namespace engine

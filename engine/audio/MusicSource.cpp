@@ -8,7 +8,17 @@ namespace engine {
 
 void MusicSource::StartOutput(AudioClip& clip) {
     _claim = AudioDevice::ClaimMusicStream();
-    if (AudioDevice* device = AudioDevice::Current()) device->PlayMusic(clip, loop(), volume());
+    AudioDevice* device = AudioDevice::Current();
+    if (!device) return;
+    device->PlayMusic(clip, loop(), volume());
+    if (_paused) device->PauseMusic(true);
+}
+
+void MusicSource::SetPaused(bool paused) {
+    if (_paused == paused) return;
+    _paused = paused;
+    AudioDevice* device = AudioDevice::Current();
+    if (device && OwnsStream()) device->PauseMusic(paused);
 }
 
 void MusicSource::StopOutput() {
@@ -29,7 +39,7 @@ bool MusicSource::isPlaying() const {
 }
 
 void MusicSource::Update() {
-    if (!state().playing()) return;
+    if (!state().playing() || _paused) return;
     if (!OwnsStream()) {
         state().Stop();  // another source took the stream
         return;

@@ -20,6 +20,10 @@ public:
     bool isPlaying() const;
     // Seconds into the clip; 0 while not playing.
     float time() const { return isPlaying() ? state().time() : 0.0f; }
+    // While paused the music is held where it is (its time stands still) and a clip played
+    // meanwhile waits at its start; unpausing goes on from there.
+    void SetPaused(bool paused);
+    bool paused() const { return _paused; }
 
 protected:
     void StartOutput(AudioClip& clip) override;
@@ -31,6 +35,7 @@ private:
     bool OwnsStream() const;
 
     uint64_t _claim = 0;
+    bool _paused = false;
 };
 
 }  // namespace engine

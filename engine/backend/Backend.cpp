@@ -52,14 +52,21 @@ double Backend::Now() const {
     return static_cast<double>(elapsed) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-std::unique_ptr<Backend> CreateBackend(const BackendOptions& options) {
+std::unique_ptr<Backend> CreateBackend(const BackendOptions& options, std::string* failure) {
+    std::string reason;
+    std::unique_ptr<Backend> backend;
     if (options.width <= 0 || options.height <= 0 || options.width > kMaxWindowSide ||
         options.height > kMaxWindowSide) {
-        Log::Error("backend: bad size {} x {}", options.width, options.height);
-        return nullptr;
+        reason = fmt::format("bad size {} x {}", options.width, options.height);
+        Log::Error("backend: {}", reason);
+    } else if (options.headless) {
+        backend = OffscreenBackend::Create(options);
+        if (!backend) reason = "the offscreen renderer did not start";
+    } else {
+        backend = SdlWindowBackend::Create(options, reason);
     }
-    if (options.headless) return OffscreenBackend::Create(options);
-    return SdlWindowBackend::Create(options);
+    if (failure) *failure = backend ? std::string() : reason;
+    return backend;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/backend/BackendOptions.h"
@@ -35,6 +36,13 @@ public:
     void Inject(const InputEvent& event);
 
     virtual bool IsHeadless() const = 0;
+    // Whether nobody can see the output (minimised or hidden window); frames are then wasted.
+    virtual bool IsHidden() const { return false; }
+    // Whether presenting a frame waits for the display's refresh (which then paces frames).
+    virtual bool PresentsWithVsync() const { return false; }
+    // Sleeps until the platform has an event or `milliseconds` pass; the event stays queued
+    // for the next PollEvents. Returns at once where there is nothing to wait on.
+    virtual void WaitForEvents(int milliseconds) {}
     // Whether audio should open a real device; headless runs use SDL's dummy audio driver.
     bool HasAudioDevice() const { return !IsHeadless(); }
     // Seconds on the real (performance-counter) clock since the backend started.
@@ -59,7 +67,9 @@ private:
 };
 
 // The backend `options` ask for; null when it cannot start (logged), e.g. a window without a
-// display or a size that is not positive.
-std::unique_ptr<Backend> CreateBackend(const BackendOptions& options);
+// display or a size that is not positive. `failure`, when given, receives the reason in words a
+// player can act on.
+std::unique_ptr<Backend> CreateBackend(const BackendOptions& options,
+                                       std::string* failure = nullptr);
 
 }  // namespace engine

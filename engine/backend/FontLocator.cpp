@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/prefs/DurableFile.h"
 
 namespace engine {
 
@@ -89,7 +91,7 @@ std::optional<FontLocator::Face> FontLocator::Find(std::string_view family) {
         } else if (face->family != family) {
             Log::Warning("font: \"{}\" not installed, using \"{}\" ({})", family, face->family,
                          face->file.string());
-        } else {
+        } else if (_check(*face)) {
             Memorise(*face);
         }
     }
@@ -103,11 +105,24 @@ std::optional<FontLocator::Face> FontLocator::Recall(std::string_view family) {
     if (memo == _memos->end()) return std::nullopt;
     const auto stamp = StampOf(memo->second.face.file);
     if (stamp && stamp->size == memo->second.size && stamp->modified == memo->second.modified) {
-        return memo->second.face;
+        if (_check(memo->second.face)) return memo->second.face;
+        Log::Warning("font: the remembered face {} #{} for \"{}\" does not work; asking again",
+                     memo->second.face.file.string(), memo->second.face.index, family);
     }
-    // The file changed or went away since: ask fontconfig again.
+    // The file changed, went away or does not work: ask fontconfig again.
     _memos->erase(memo);
     return std::nullopt;
+}
+
+bool FontLocator::FaceOpens(const Face& face) {
+    if (face.index < 0) return false;
+    int faces = 0;
+    Pattern query(FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(face.file.c_str()),
+                                  static_cast<unsigned>(face.index), nullptr, &faces));
+    if (!query || face.index >= std::max(faces, 1)) return false;
+    FcCharSet* glyphs = nullptr;
+    return FcPatternGetCharSet(query.get(), FC_CHARSET, 0, &glyphs) == FcResultMatch && glyphs &&
+           FcCharSetCount(glyphs) > 0;
 }
 
 void FontLocator::Memorise(const Face& face) {
@@ -122,14 +137,28 @@ void FontLocator::Memorise(const Face& face) {
 void FontLocator::ReadMemoFile() {
     _memos.emplace();
     if (_memoFile.empty()) return;
-    const auto text = Paths::ReadFile(_memoFile);
-    if (!text) return;
-    const Json document = Json::parse(*text, nullptr, false);
-    if (!document.is_object() || !document.contains("faces") || !document["faces"].is_object()) {
+    std::string problem;
+    const auto text = DurableFile::ReadBounded(_memoFile, kMaxMemoBytes, problem);
+    if (!text) {
+        if (!problem.empty())
+            Log::Debug("font: ignoring the memo {}: {}", _memoFile.string(), problem);
+        return;
+    }
+    auto memos = ParseMemo(*text);
+    if (!memos) {
         Log::Debug("font: ignoring the unreadable memo {}", _memoFile.string());
         return;
     }
-    for (const auto& [family, entry] : document["faces"].items()) {
+    *_memos = std::move(*memos);
+}
+
+std::optional<FontLocator::Memos> FontLocator::ParseMemo(std::string_view text) {
+    const Json document = Json::parse(text, nullptr, false);
+    if (!document.is_object()) return std::nullopt;
+    const auto faces = document.find("faces");
+    if (faces == document.end() || !faces->is_object()) return std::nullopt;
+    Memos memos;
+    for (const auto& [family, entry] : faces->items()) {
         if (!entry.is_object()) continue;
         const Json& file = entry.value("file", Json());
         const Json& index = entry.value("index", Json());
@@ -143,8 +172,9 @@ void FontLocator::ReadMemoFile() {
         Memo memo{{file.get<std::string>(), static_cast<int>(index.get<int64_t>()), family},
                   size.get<uintmax_t>(),
                   modified.get<int64_t>()};
-        _memos->emplace(family, std::move(memo));
+        memos.emplace(family, std::move(memo));
     }
+    return memos;
 }
 
 void FontLocator::WriteMemoFile() const {

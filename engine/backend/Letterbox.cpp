@@ -22,3 +22,17 @@ RectF LetterboxViewport(int outputWidth, int outputHeight, int aspectW, int aspe
 }
 
 }  // namespace engine
+
+namespace engine {
+
+RectF PortraitViewport(int outputWidth, int outputHeight) {
+    if (outputWidth <= 0 || outputHeight <= 0) return {};
+    // Compared as integers: width / height > 3 / 4 is 4 * width > 3 * height.
+    const int64_t w = outputWidth;
+    const int64_t h = outputHeight;
+    if (4 * w > 3 * h) return LetterboxViewport(outputWidth, outputHeight, 3, 4);
+    if (21 * w < 9 * h) return LetterboxViewport(outputWidth, outputHeight, 9, 21);
+    return {0.0f, 0.0f, static_cast<float>(outputWidth), static_cast<float>(outputHeight)};
+}
+
+}  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/backend/InputEvent.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -17,6 +20,10 @@ struct PointerState {
 // `paused`, `resumed` last one poll; the other fields are states.
 struct PlatformEvents {
     PointerState pointer;
+    // Every change of the primary pointer since the previous poll, in order: the presses,
+    // moves and releases the pointer state above sums up (only PointerDown, PointerMove and
+    // PointerUp). A drag faster than the frames shows each sample here.
+    std::vector<InputEvent> pointerEvents;
     bool quitRequested = false;  // stays set once asked
     bool resized = false;        // the output size changed
     bool paused = false;         // the app went to the background or lost focus

@@ -12,13 +12,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/backend/RasterEntry.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
 
 namespace {
-
-constexpr char kMagic[8] = {'T', 'Z', 'R', 'A', 'S', 'T', '0', '1'};
 
 std::optional<std::filesystem::path> EntryFor(const std::filesystem::path& file, float scale) {
     std::error_code ec;
@@ -89,32 +88,32 @@ std::filesystem::path RasterCache::Directory() {
 std::optional<RgbaImage> RasterCache::Load(const std::filesystem::path& file, float scale) {
     const auto entry = EntryFor(file, scale);
     if (!entry) return std::nullopt;
-    std::ifstream in(*entry, std::ios::binary);
-    if (!in) return std::nullopt;
-    char magic[sizeof kMagic];
-    uint32_t w = 0, h = 0;
-    in.read(magic, sizeof magic);
-    in.read(reinterpret_cast<char*>(&w), sizeof w);
-    in.read(reinterpret_cast<char*>(&h), sizeof h);
-    if (!in || std::memcmp(magic, kMagic, sizeof kMagic) != 0 || w == 0 || h == 0 || w > kMaxSide ||
-        h > kMaxSide) {
-        return std::nullopt;
-    }
-    RgbaImage image;
-    image.width = static_cast<int>(w);
-    image.height = static_cast<int>(h);
-    image.pixels.resize(static_cast<size_t>(w) * h * 4);
-    in.read(reinterpret_cast<char*>(image.pixels.data()),
-            static_cast<std::streamsize>(image.pixels.size()));
-    if (in.gcount() != static_cast<std::streamsize>(image.pixels.size())) return std::nullopt;
     std::error_code ec;
-    std::filesystem::last_write_time(*entry, std::filesystem::file_time_type::clock::now(), ec);
-    return image;
+    const std::uintmax_t bytes = std::filesystem::file_size(*entry, ec);
+    if (ec) return std::nullopt;
+    std::string problem = "it is larger than any entry";
+    if (bytes <= RasterEntry::kMaxBytes) {
+        std::ifstream in(*entry, std::ios::binary);
+        std::string content(bytes, '\0');
+        in.read(content.data(), static_cast<std::streamsize>(content.size()));
+        content.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+        if (auto image = RasterEntry::Decode(content, problem)) {
+            std::filesystem::last_write_time(*entry, std::filesystem::file_time_type::clock::now(),
+                                             ec);
+            return image;
+        }
+    }
+    // Drawn again and stored afresh by the caller.
+    Log::Debug("raster cache: dropping {} ({})", entry->filename().string(), problem);
+    std::filesystem::remove(*entry, ec);
+    return std::nullopt;
 }
 
 void RasterCache::Store(const std::filesystem::path& file, float scale, const RgbaImage& image) {
     const auto entry = EntryFor(file, scale);
-    if (!entry || image.Empty()) return;
+    if (!entry) return;
+    const std::optional<std::string> bytes = RasterEntry::Encode(image);
+    if (!bytes) return;
     std::error_code ec;
     std::filesystem::create_directories(entry->parent_path(), ec);
     // Written beside the entry and renamed over it, so a reader never sees half an entry.
@@ -123,14 +122,8 @@ void RasterCache::Store(const std::filesystem::path& file, float scale, const Rg
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) return;
-        const uint32_t w = static_cast<uint32_t>(image.width);
-        const uint32_t h = static_cast<uint32_t>(image.height);
-        out.write(kMagic, sizeof kMagic);
-        out.write(reinterpret_cast<const char*>(&w), sizeof w);
-        out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        out.write(reinterpret_cast<const char*>(image.pixels.data()),
-                  static_cast<std::streamsize>(image.pixels.size()));
-        if (!out) {
+        out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+        if (!out.flush()) {
             out.close();
             std::filesystem::remove(temporary, ec);
             return;

@@ -10,7 +10,9 @@ namespace engine {
 
 // Rasterised SVG art kept on disk between runs, so a start does not pay again for pictures
 // it drew before. An entry is keyed by the file's path, size and modification time and the
-// raster scale; a changed file simply misses. Lives in $XDG_CACHE_HOME/tezmo/raster (or
+// raster scale; a changed file simply misses. An entry carries its size and a checksum of its
+// pixels (see RasterEntry); one that does not match them is dropped and drawn again. Lives in
+// $XDG_CACHE_HOME/tezmo/raster (or
 // ~/.cache/tezmo/raster). A cache that cannot be read or written only costs time.
 //
 // Every window size, checkout and edited picture adds entries, so the cache is bounded: a hit
@@ -19,9 +21,6 @@ namespace engine {
 class RasterCache {
 public:
     static constexpr std::uintmax_t kBudgetBytes = 256u << 20;
-    // The largest side a rasterised picture may get; beyond it the scale is a mistake, and a
-    // stored entry that claims more is damaged.
-    static constexpr uint32_t kMaxSide = 8192;
 
     static std::optional<RgbaImage> Load(const std::filesystem::path& file, float scale);
     static void Store(const std::filesystem::path& file, float scale, const RgbaImage& image);

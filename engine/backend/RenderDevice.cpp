@@ -21,7 +21,7 @@ int ScaleKey(float scale) {
 }  // namespace
 
 RectF RenderDevice::Viewport() const {
-    return LetterboxViewport(OutputWidth(), OutputHeight());
+    return PortraitViewport(OutputWidth(), OutputHeight());
 }
 
 std::shared_ptr<Texture> RenderDevice::LoadTexture(const std::filesystem::path& file,

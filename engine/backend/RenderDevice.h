@@ -32,7 +32,7 @@ public:
     // Size of the drawable output in pixels (follows window resizes and high-DPI scaling).
     virtual int OutputWidth() const = 0;
     virtual int OutputHeight() const = 0;
-    // The largest 9:16 rectangle centred in the output; the game draws inside it.
+    // The game's portrait part of the output (PortraitViewport); the game draws inside it.
     RectF Viewport() const;
 
     // A PNG or SVG file as a texture. SVG is rasterised at `rasterScale` pixels per unit of
@@ -48,7 +48,7 @@ public:
                                                    std::span<const uint8_t> rgba) = 0;
     std::shared_ptr<Texture> CreateTexture(const RgbaImage& image);
 
-    // Fills the whole output (letterbox included) and lifts the clip.
+    // Fills the whole output (what lies around the portrait column included) and lifts the clip.
     virtual void Clear(Color color) = 0;
     // The whole texture into `dst`.
     void Draw(const Texture& texture, const RectF& dst, const DrawOptions& options = {});

@@ -203,14 +203,85 @@ private:
 
 }  // namespace
 
-std::vector<TextLayout::Line> TextLayout::Break(std::span<const TextSpan> spans, int wrapWidth,
-                                                const Measure& measure) {
-    const std::vector<Unit> units = Tokenizer().Run(spans);
-    if (units.empty()) return {};
+namespace {
+
+std::vector<TextLayout::Line> BreakUnits(const std::vector<Unit>& units, int wrapWidth,
+                                         const TextLayout::Measure& measure) {
     LineBuilder builder(wrapWidth, measure);
     for (const Unit& unit : units)
         builder.Add(unit);
     return builder.Done();
+}
+
+// The narrowest share of the wrap width a paragraph is narrowed to when it is balanced.
+constexpr int kNarrowestPercent = 60;
+
+// The text cut at its forced breaks: one list per paragraph, each as long as `spans` (a span
+// holds only its part of that paragraph), so segments keep the span indices of the whole.
+std::vector<std::vector<TextSpan>> Paragraphs(std::span<const TextSpan> spans) {
+    std::vector<std::vector<TextSpan>> paragraphs(1, std::vector<TextSpan>(spans.size()));
+    for (size_t i = 0; i < spans.size(); ++i) {
+        std::string_view rest = spans[i].text;
+        for (size_t cut = rest.find('\n'); cut != std::string_view::npos; cut = rest.find('\n')) {
+            paragraphs.back()[i] = {std::string(rest.substr(0, cut)), spans[i].color};
+            paragraphs.emplace_back(spans.size());
+            rest.remove_prefix(cut + 1);
+        }
+        paragraphs.back()[i] = {std::string(rest), spans[i].color};
+    }
+    for (auto& paragraph : paragraphs) {
+        for (size_t i = 0; i < spans.size(); ++i)
+            paragraph[i].color = spans[i].color;
+    }
+    return paragraphs;
+}
+
+// One paragraph wrapped; when its last line would hold a character or two, it is set narrower
+// on as many lines until that line holds more.
+std::vector<TextLayout::Line> BreakParagraph(std::span<const TextSpan> spans, int wrapWidth,
+                                             const TextLayout::Measure& measure) {
+    const std::vector<Unit> units = Tokenizer().Run(spans);
+    if (units.empty()) return {TextLayout::Line{}};
+    std::vector<TextLayout::Line> lines = BreakUnits(units, wrapWidth, measure);
+    const auto isShort = [](const TextLayout::Line& line) {
+        return TextLayout::CharacterCount(line) < TextLayout::kShortestLastLine;
+    };
+    if (wrapWidth <= 0 || lines.size() < 2 || !isShort(lines.back())) return lines;
+    for (int percent = 98; percent >= kNarrowestPercent; percent -= 2) {
+        std::vector<TextLayout::Line> narrower =
+            BreakUnits(units, wrapWidth * percent / 100, measure);
+        if (narrower.size() != lines.size()) break;
+        if (!isShort(narrower.back())) return narrower;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::vector<TextLayout::Line> TextLayout::Break(std::span<const TextSpan> spans, int wrapWidth,
+                                                const Measure& measure) {
+    if (Tokenizer().Run(spans).empty()) return {};
+    std::vector<Line> lines;
+    for (const std::vector<TextSpan>& paragraph : Paragraphs(spans)) {
+        std::vector<Line> set = BreakParagraph(paragraph, wrapWidth, measure);
+        lines.insert(lines.end(), std::make_move_iterator(set.begin()),
+                     std::make_move_iterator(set.end()));
+    }
+    return lines;
+}
+
+int TextLayout::CharacterCount(const Line& line) {
+    int count = 0;
+    for (const auto& segment : line.segments) {
+        const std::string_view text = segment.text;
+        for (size_t at = 0; at < text.size();) {
+            const size_t length = CodePointLength(text.substr(at));
+            const char32_t c = DecodeCodePoint(text.substr(at));
+            if (c != U' ' && c != U'\u3000') ++count;
+            at += length;
+        }
+    }
+    return count;
 }
 
 size_t TextLayout::CodePointLength(std::string_view text) {

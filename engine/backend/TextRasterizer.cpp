@@ -84,6 +84,18 @@ struct TextRasterizer::Impl {
     Impl(RenderDevice& d, size_t c) : device(d), capacity(std::max<size_t>(c, 1)) {
         ttfReady = TTF_Init() == 0;
         if (!ttfReady) Log::Error("text: SDL_ttf did not start: {}", TTF_GetError());
+        if (ttfReady) locator.SetFaceCheck(&DrawsAGlyph);
+    }
+
+    // A face is trusted from the memo only when SDL_ttf opens it and draws a letter with it.
+    static bool DrawsAGlyph(const FontLocator::Face& face) {
+        TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), 16, face.index);
+        if (!font) return false;
+        SDL_Surface* glyph = TTF_RenderUTF8_Blended(font, "A", SDL_Color{255, 255, 255, 255});
+        const bool drawn = glyph && glyph->w > 0 && glyph->h > 0;
+        if (glyph) SDL_FreeSurface(glyph);
+        TTF_CloseFont(font);
+        return drawn;
     }
 
     ~Impl() {
@@ -133,6 +145,7 @@ struct TextRasterizer::Impl {
         if (lines.empty()) return {};
         TextMetrics metrics;
         metrics.lineCount = static_cast<int>(lines.size());
+        metrics.lastLineLength = TextLayout::CharacterCount(lines.back());
         for (const auto& line : lines)
             metrics.width = std::max(metrics.width, line.width);
         metrics.height = (metrics.lineCount - 1) * LineStep(font, style) + TTF_FontHeight(font);
@@ -157,6 +170,26 @@ struct TextRasterizer::Impl {
         return 0;
     }
 
+    // The boxes of the characters of one segment set from (x, y), spaces left out.
+    static void AddGlyphs(std::vector<GlyphBox>& glyphs, TTF_Font* font,
+                          const TextLayout::Segment& segment, int x, int y) {
+        const std::string& text = segment.text;
+        const int height = TTF_FontHeight(font);
+        int before = 0;
+        for (size_t at = 0; at < text.size();) {
+            const size_t length = TextLayout::CodePointLength(std::string_view(text).substr(at));
+            at += length;
+            int after = 0;
+            int h = 0;
+            if (TTF_SizeUTF8(font, text.substr(0, at).c_str(), &after, &h) != 0) after = before;
+            const char32_t c =
+                TextLayout::DecodeCodePoint(std::string_view(text).substr(at - length));
+            if (after > before && c != U' ' && c != U'\u3000')
+                glyphs.push_back({x + before, y, after - before, height, segment.span});
+            before = after;
+        }
+    }
+
     RenderedText Rasterize(std::span<const TextSpan> spans, const TextStyle& style) {
         TTF_Font* font = FontFor(style);
         if (!font) return {};
@@ -176,6 +209,7 @@ struct TextRasterizer::Impl {
                     Merge(canvas, run, x, static_cast<int>(i) * step);
                     SDL_FreeSurface(run);
                 }
+                AddGlyphs(result.glyphs, font, segment, x, static_cast<int>(i) * step);
                 x += segment.width;
             }
         }

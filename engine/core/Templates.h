@@ -19,7 +19,9 @@ class GameObject;
 //    "template": "Prefabs/other"}          // optional: the node is another template
 //
 // Instantiating builds the whole tree, then applies the components' fields (which may name
-// other nodes of the tree by path), then runs Awake and OnEnable in tree order.
+// other nodes of the tree by path), then runs Awake and OnEnable in tree order. A template
+// that includes itself, directly or through others, is refused where the cycle closes (the
+// including node is left out, and the log names the cycle).
 class Templates {
 public:
     static Templates& Instance();
@@ -28,6 +30,11 @@ public:
     // or not valid JSON.
     std::shared_ptr<const nlohmann::json> Load(std::string_view path);
     bool Exists(std::string_view path);
+    // A template document from its text: a JSON object, or null. Never throws.
+    static std::shared_ptr<const nlohmann::json> Parse(std::string_view text);
+    // Serves `document` under `path` as if it were a file there (documents made by tools
+    // and tests).
+    void Remember(std::string_view path, std::shared_ptr<const nlohmann::json> document);
 
     // Builds the template under `parent`. With `worldPositionStays` the template's
     // placement is taken as world placement; otherwise as local to the parent.
@@ -44,6 +51,9 @@ public:
     void ClearCache() { _cache.clear(); }
 
 private:
+    // The path a cached document was loaded from, or "" for one that is not cached.
+    std::string PathOf(const nlohmann::json* document) const;
+
     std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> _cache;
 };
 

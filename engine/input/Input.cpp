@@ -1,29 +1,46 @@
 #include "engine/input/Input.h"
 
+#include <vector>
+
 namespace engine {
 
 namespace {
-PointerState& SharedPointer() {
-    static PointerState state;
-    return state;
+
+struct Frame {
+    PointerState state;
+    std::vector<InputEvent> events;
+};
+
+Frame& TheFrame() {
+    static Frame frame;
+    return frame;
 }
+
 }  // namespace
 
 const PointerState& Input::pointer() {
-    return SharedPointer();
+    return TheFrame().state;
+}
+
+std::span<const InputEvent> Input::pointerEvents() {
+    return TheFrame().events;
 }
 
 void Input::BeginFrame() {
-    SharedPointer().pressedThisFrame = false;
-    SharedPointer().releasedThisFrame = false;
+    Frame& frame = TheFrame();
+    frame.state.pressedThisFrame = false;
+    frame.state.releasedThisFrame = false;
+    frame.events.clear();
 }
 
-void Input::Set(const PointerState& state) {
-    SharedPointer() = state;
+void Input::Set(const PointerState& state, std::span<const InputEvent> events) {
+    Frame& frame = TheFrame();
+    frame.state = state;
+    frame.events.assign(events.begin(), events.end());
 }
 
 void Input::Reset() {
-    SharedPointer() = PointerState{};
+    TheFrame() = Frame{};
 }
 
 }  // namespace engine

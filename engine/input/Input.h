@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "engine/backend/InputEvent.h"
 #include "engine/backend/PlatformEvents.h"
 
 namespace engine {
@@ -13,10 +16,13 @@ public:
     static bool GetMouseButtonDown() { return pointer().pressedThisFrame; }
     static bool GetMouseButtonUp() { return pointer().releasedThisFrame; }
     static Vector2 mousePosition() { return pointer().position; }
+    // The pointer's presses, moves and releases of this frame in the order they happened;
+    // `pointer()` is where they ended. Empty when the pointer did not change.
+    static std::span<const InputEvent> pointerEvents();
 
-    // Step 2: a new frame of input; the "this frame" flags last one frame.
+    // Step 2: a new frame of input; the "this frame" flags and events last one frame.
     static void BeginFrame();
-    static void Set(const PointerState& state);
+    static void Set(const PointerState& state, std::span<const InputEvent> events = {});
     static void Reset();
 };
 

@@ -1,12 +1,15 @@
 #include "engine/platform/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <string_view>
+
+#include "engine/platform/LogFileSink.h"
 
 namespace engine {
 
@@ -44,6 +47,13 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
     return spdlog::level::info;
 }
 
+// Debug lines are many (a bot run writes a few hundred kilobytes of them); the file gets them
+// only when asked.
+bool DebugLinesAsked() {
+    const char* asked = std::getenv(Log::kDebugVariable);
+    return asked && *asked && std::string_view(asked) != "0";
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
@@ -62,10 +72,9 @@ void Log::OpenFile(const std::filesystem::path& directory) {
     std::filesystem::create_directories(directory, ec);
     try {
         s.file = std::make_shared<spdlog::logger>(
-            "tezmo-file", std::make_shared<spdlog::sinks::basic_file_sink_st>(
-                              (directory / "tezmo.log").string(), true));
+            "tezmo-file", std::make_shared<LogFileSink>(directory / kFileName));
         s.file->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] [%t] %v");
-        s.file->set_level(spdlog::level::debug);
+        s.file->set_level(DebugLinesAsked() ? spdlog::level::debug : spdlog::level::info);
         s.file->flush_on(spdlog::level::warn);
     } catch (const spdlog::spdlog_ex& e) {
         s.console->warn("log: cannot open a log file in {}: {}", directory.string(), e.what());
@@ -76,6 +85,12 @@ void Log::SetConsoleLevel(LogLevel level) {
     LogState& s = SharedLog();
     std::lock_guard lock(s.mutex);
     s.console->set_level(ToSpd(level));
+}
+
+void Log::SilenceConsole() {
+    LogState& s = SharedLog();
+    std::lock_guard lock(s.mutex);
+    s.console->set_level(spdlog::level::off);
 }
 
 struct LogCapture::Impl {

@@ -12,10 +12,15 @@ namespace engine {
 
 enum class LogLevel { Debug, Info, Warning, Error };
 
-// The process log: stderr and, once a data directory is known, a file in it.
-// Every level is always emitted; the game's own debug switch sits on top of this.
+// The process log: stderr (unless silenced) and, once a data directory is known, a file in it
+// (bounded and rotating, see LogFileSink). Debug lines go to the file only when the environment
+// variable TEZMO_LOG_DEBUG is set to anything but "0"; the game's own debug switch sits on top
+// of this.
 class Log {
 public:
+    static constexpr const char* kFileName = "tezmo.log";
+    static constexpr const char* kDebugVariable = "TEZMO_LOG_DEBUG";
+
     static void Write(LogLevel level, std::string_view message);
 
     template <class... Args>
@@ -37,8 +42,10 @@ public:
 
     // Adds a log file in `directory` (created if missing). Safe to call more than once.
     static void OpenFile(const std::filesystem::path& directory);
-    // Messages below this level are not written to stderr (the file gets everything).
+    // Messages below this level are not written to stderr.
     static void SetConsoleLevel(LogLevel level);
+    // Nothing more goes to stderr: a game started from a menu logs to its file alone.
+    static void SilenceConsole();
 };
 
 struct LogRecord {

@@ -1,5 +1,7 @@
 #include "engine/platform/Paths.h"
 
+#include "engine/platform/ResourceSearch.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -28,9 +30,9 @@ std::filesystem::path DefaultCacheDirectory() {
     return std::filesystem::temp_directory_path() / "tezmo-cache";
 }
 
-std::filesystem::path& ResourceRootSlot() {
-    static std::filesystem::path root = TEZMO_RESOURCE_DIR;
-    return root;
+ResourceLocation& ResourceSlot() {
+    static ResourceLocation location = ResourceSearch::ForThisProcess();
+    return location;
 }
 
 std::filesystem::path& DataDirectorySlot() {
@@ -41,10 +43,13 @@ std::filesystem::path& DataDirectorySlot() {
 }  // namespace
 
 const std::filesystem::path& Paths::ResourceRoot() {
-    return ResourceRootSlot();
+    return ResourceSlot().root;
 }
 void Paths::SetResourceRoot(std::filesystem::path root) {
-    ResourceRootSlot() = std::move(root);
+    ResourceSlot() = {std::move(root), "set by the host"};
+}
+const std::string& Paths::ResourceOrigin() {
+    return ResourceSlot().origin;
 }
 const std::filesystem::path& Paths::DataDirectory() {
     return DataDirectorySlot();

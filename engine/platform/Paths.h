@@ -10,9 +10,11 @@ namespace engine {
 // Where the read-only resources and the player's data live.
 class Paths {
 public:
-    // The resources/ folder. Defaults to the one the build was configured with.
+    // The resources/ folder: found by ResourceSearch unless the host sets another one.
     static const std::filesystem::path& ResourceRoot();
     static void SetResourceRoot(std::filesystem::path root);
+    // How the resource root was chosen, for the log.
+    static const std::string& ResourceOrigin();
 
     // The writable data directory: $XDG_DATA_HOME/tezmo (or ~/.local/share/tezmo)
     // unless the host sets another one.

@@ -1,39 +1,39 @@
 #include "engine/platform/Random.h"
 
+#include <random>
+
 namespace engine {
 
 namespace {
+
 uint64_t g_seed = 0;
+// Keeps the looks' sequence apart from the game's for the same seed.
+constexpr uint64_t kLooksSalt = 0x9e3779b97f4a7c15ULL;
+
+}  // namespace
+
+RandomStream& Random::Game() {
+    static RandomStream stream{g_seed};
+    return stream;
 }
 
-std::mt19937_64& Random::Engine() {
-    static std::mt19937_64 engine{g_seed};
-    return engine;
+RandomStream& Random::Looks() {
+    static RandomStream stream{g_seed ^ kLooksSalt};
+    return stream;
 }
 
 int Random::Range(int min, int max) {
-    if (max <= min) return min;
-    // Our own mapping instead of std::uniform_int_distribution, so that a seed gives
-    // the same numbers with every standard library.
-    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
-    const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
-    uint64_t draw;
-    do {
-        draw = Engine()();
-    } while (draw >= limit);
-    return static_cast<int>(min + static_cast<int64_t>(draw % span));
+    return Game().Range(min, max);
 }
 
 float Random::Range(float min, float max) {
-    if (!(max > min)) return min;
-    const double unit = static_cast<double>(Engine()() >> 11) * (1.0 / 9007199254740991.0);
-    const float value = static_cast<float>(min + (static_cast<double>(max) - min) * unit);
-    return value > max ? max : value;
+    return Game().Range(min, max);
 }
 
 void Random::Seed(uint64_t seed) {
     g_seed = seed;
-    Engine().seed(seed);
+    Game().Seed(seed);
+    Looks().Seed(seed ^ kLooksSalt);
 }
 
 void Random::SeedFromDevice() {
@@ -43,6 +43,14 @@ void Random::SeedFromDevice() {
 
 uint64_t Random::CurrentSeed() {
     return g_seed;
+}
+
+std::string Random::SaveState() {
+    return Game().SaveState();
+}
+
+bool Random::RestoreState(const std::string& state) {
+    return Game().RestoreState(state);
 }
 
 }  // namespace engine

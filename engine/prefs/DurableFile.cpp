@@ -1,11 +1,13 @@
 #include "engine/prefs/DurableFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 
 namespace engine {
 
@@ -55,6 +57,27 @@ bool SyncFile(int fd) {
     return true;
 }
 
+// A stale temporary that is not a file (a directory left by something else, a link) would
+// make every write fail; it is only ever ours, so it goes.
+void ClearStaleTemporary(const std::filesystem::path& temporary) {
+    struct stat status {};
+    if (::lstat(temporary.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return;
+    std::error_code ec;
+    std::filesystem::remove_all(temporary, ec);
+}
+
+bool ReadAll(int fd, std::uintmax_t maxBytes, std::string& bytes) {
+    char buffer[16 * 1024];
+    while (true) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        bytes.append(buffer, static_cast<size_t>(got));
+        if (bytes.size() > maxBytes) return true;
+    }
+}
+
 bool WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes,
                     std::string& error) {
     FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
@@ -94,9 +117,44 @@ std::filesystem::path DurableFile::TemporaryFor(const std::filesystem::path& fil
     return temporary;
 }
 
+std::optional<std::string> DurableFile::ReadBounded(const std::filesystem::path& file,
+                                                    std::uintmax_t maxBytes, std::string& problem) {
+    problem.clear();
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.IsOpen()) {
+        if (errno != ENOENT) problem = Describe("cannot open", file);
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (::fstat(fd.Get(), &status) != 0) {
+        problem = Describe("cannot look at", file);
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        problem = "not a regular file";
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        problem = "larger than " + std::to_string(maxBytes) + " bytes";
+        return std::nullopt;
+    }
+    std::string bytes;
+    if (!ReadAll(fd.Get(), maxBytes, bytes)) {
+        problem = Describe("cannot read", file);
+        return std::nullopt;
+    }
+    // The file may have grown since it was looked at.
+    if (bytes.size() > maxBytes) {
+        problem = "larger than " + std::to_string(maxBytes) + " bytes";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 bool DurableFile::Replace(const std::filesystem::path& file, std::string_view bytes,
                           std::string& error) {
     const std::filesystem::path temporary = TemporaryFor(file);
+    ClearStaleTemporary(temporary);
     if (!WriteTemporary(temporary, bytes, error)) {
         ::unlink(temporary.c_str());
         return false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,12 @@ public:
     // (the target then still holds its previous content).
     static bool Replace(const std::filesystem::path& file, std::string_view bytes,
                         std::string& error);
+
+    // Reads `file` when it is a regular file of at most `maxBytes`, without ever waiting (a pipe
+    // or a device in its place is refused, not read). Nothing, with `problem` empty, when there
+    // is no such file; nothing with the reason in `problem` when it cannot be read.
+    static std::optional<std::string> ReadBounded(const std::filesystem::path& file,
+                                                  std::uintmax_t maxBytes, std::string& problem);
 
     // The temporary file Replace writes next to `file`.
     static std::filesystem::path TemporaryFor(const std::filesystem::path& file);

@@ -16,6 +16,9 @@ public:
     // already on the disk).
     static void Open(const std::filesystem::path& directory);
     static PrefsStore& Store();
+    // Told of every store opened here, this one and the later ones (see
+    // PrefsStore::SetSaveListener); an empty listener stops the telling.
+    static void SetSaveListener(PrefsStore::SaveListener listener);
 
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
     static int GetInt(std::string_view key, int defaultValue = 0) {

@@ -1,14 +1,10 @@
 #include "engine/prefs/PrefsStore.h"
 
-#include <fmt/chrono.h>
-
-#include <chrono>
 #include <climits>
-#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
-#include "engine/platform/Paths.h"
+#include "engine/prefs/AsideFile.h"
 #include "engine/prefs/DurableFile.h"
 
 namespace engine {
@@ -24,20 +20,6 @@ bool IsValidText(std::string_view text) {
     } catch (const Json::exception&) {
         return false;
     }
-}
-
-// ".broken-20250101T120000", with "-2", "-3" ... when that name is taken already.
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    const std::string stamp = fmt::format("{:%Y%m%dT%H%M%S}", fmt::gmtime(now));
-    std::filesystem::path aside = file;
-    aside += ".broken-" + stamp;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
-        aside = file;
-        aside += fmt::format(".broken-{}-{}", stamp, n);
-    }
-    return aside;
 }
 
 bool ReadInt(const Json& value, int& out) {
@@ -84,25 +66,25 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
 bool PrefsStore::SetInt(std::string_view key, int value) {
     if (Refuse(key, {})) return false;
     _values.insert_or_assign(std::string(key), value);
-    return Persist();
+    return Changed();
 }
 
 bool PrefsStore::SetString(std::string_view key, std::string_view value) {
     if (Refuse(key, value)) return false;
     _values.insert_or_assign(std::string(key), std::string(value));
-    return Persist();
+    return Changed();
 }
 
 bool PrefsStore::DeleteKey(std::string_view key) {
     const auto it = _values.find(key);
     if (it == _values.end()) return true;
     _values.erase(it);
-    return Persist();
+    return Changed();
 }
 
 bool PrefsStore::DeleteAll() {
     _values.clear();
-    return Persist();
+    return Changed();
 }
 
 bool PrefsStore::Refuse(std::string_view key, std::string_view value) const {
@@ -113,20 +95,27 @@ bool PrefsStore::Refuse(std::string_view key, std::string_view value) const {
 }
 
 void PrefsStore::Load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(_file, ec) && !ec) return;
-    const std::optional<std::string> text = Paths::ReadFile(_file);
-    std::string problem = "cannot be read";
-    if (text && Parse(*text, problem)) return;
+    std::string problem;
+    const std::optional<std::string> text = DurableFile::ReadBounded(_file, kMaxFileBytes, problem);
+    if (!text) {
+        if (!problem.empty()) KeepAside(problem);
+        return;
+    }
+    if (Parse(*text, problem)) {
+        if (!problem.empty()) KeepCopy(*text);
+        return;
+    }
     _values.clear();
     KeepAside(problem);
 }
 
+// False for a text that is not one JSON object. Keys of another type are dropped one by one,
+// and `problem` then says so while the result stays true.
 bool PrefsStore::Parse(const std::string& text, std::string& problem) {
     Json document;
     try {
         document = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         problem = e.what();
         return false;
     }
@@ -141,24 +130,50 @@ bool PrefsStore::Parse(const std::string& text, std::string& problem) {
         } else if (ReadInt(value, number)) {
             _values.emplace(key, number);
         } else {
-            problem = fmt::format("the value of \"{}\" is neither a string nor an int", key);
-            return false;
+            problem = "a value of another type";
+            Log::Warning(
+                "prefs: the value of \"{}\" in {} is neither a string nor an int; "
+                "that key is dropped",
+                IsValidText(key) ? key : std::string("?"), _file.string());
         }
     }
     return true;
 }
 
 void PrefsStore::KeepAside(const std::string& problem) {
-    const std::filesystem::path aside = AsideName(_file);
-    std::error_code ec;
-    std::filesystem::rename(_file, aside, ec);
-    if (ec) {
+    std::string error;
+    const std::filesystem::path aside = AsideFile::Keep(_file, error);
+    if (aside.empty()) {
         Log::Error("prefs: {} is broken ({}) and cannot be kept aside: {}; starting empty",
-                   _file.string(), problem, ec.message());
+                   _file.string(), problem, error);
         return;
     }
     Log::Warning("prefs: {} is broken ({}); kept aside as {}; starting empty", _file.string(),
                  problem, aside.filename().string());
+}
+
+// The file stays in use (the keys that could be read live on in it), so a copy goes aside.
+void PrefsStore::KeepCopy(const std::string& text) const {
+    const std::filesystem::path aside = AsideFile::NameFor(_file);
+    std::string error;
+    if (!DurableFile::Replace(aside, text, error)) {
+        Log::Error("prefs: cannot keep a copy of {}: {}", _file.string(), error);
+        return;
+    }
+    Log::Warning("prefs: {} as it was is kept as {}", _file.string(), aside.filename().string());
+}
+
+bool PrefsStore::Changed() {
+    if (_batchDepth == 0) return Persist();
+    _batchChanged = true;
+    return true;
+}
+
+bool PrefsStore::EndBatch() {
+    if (_batchDepth == 0 || --_batchDepth > 0) return true;
+    if (!_batchChanged) return _saved;
+    _batchChanged = false;
+    return Persist();
 }
 
 bool PrefsStore::Persist() {
@@ -168,9 +183,20 @@ bool PrefsStore::Persist() {
         std::visit([&document, &key](const auto& v) { document[key] = v; }, entry.second);
     }
     std::string error;
-    if (DurableFile::Replace(_file, document.dump(), error)) return true;
-    Log::Error("prefs: cannot save {}: {}", _file.string(), error);
+    if (DurableFile::Replace(_file, document.dump(), error)) {
+        NoteSaved(true);
+        return true;
+    }
+    Log::Error("prefs: cannot save {}: {}; the values are kept and written with the next change",
+               _file.string(), error);
+    NoteSaved(false);
     return false;
+}
+
+void PrefsStore::NoteSaved(bool saved) {
+    if (saved == _saved) return;
+    _saved = saved;
+    if (_listener) _listener(saved);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/CanvasScaler.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -31,6 +32,11 @@ std::vector<Camera*> Camera::allCameras() {
     return cameras;
 }
 
+float Camera::orthographicSize() const {
+    if (_matchCanvas) return CanvasScaler::SizeFor(pixelRect()).y * 0.5f;
+    return _orthographicSize;
+}
+
 RectF Camera::pixelRect() const {
     return Screen::viewport();
 }
@@ -43,14 +49,15 @@ int Camera::pixelHeight() const {
 
 float Camera::pixelsPerUnit() const {
     const RectF rect = pixelRect();
-    if (rect.Empty() || !(_orthographicSize > 0.0f)) return 0.0f;
-    return rect.h / (2.0f * _orthographicSize);
+    const float size = orthographicSize();
+    if (rect.Empty() || !(size > 0.0f)) return 0.0f;
+    return rect.h / (2.0f * size);
 }
 
 Bounds Camera::viewBounds() const {
     const RectF rect = pixelRect();
     const Vector3 eye = transform().position();
-    const float halfHeight = _orthographicSize;
+    const float halfHeight = orthographicSize();
     const float halfWidth = rect.h > 0.0f ? halfHeight * rect.w / rect.h : 0.0f;
     return Bounds::FromMinMax({eye.x - halfWidth, eye.y - halfHeight, eye.z},
                               {eye.x + halfWidth, eye.y + halfHeight, eye.z + kFarAway});

@@ -12,8 +12,10 @@ namespace engine {
 
 // An orthographic camera looking down +z from its object's position (its rotation is not
 // used): orthographicSize world units from the centre of the view to its top edge, over the
-// 9:16 viewport of the output (Screen). With size 6.4 (a 720 px scene at 100 px per unit) the
-// screen shows 100 * viewport height / 1280 pixels per world unit.
+// portrait viewport of the output (Screen). With size 6.4 (a 720 px scene at 100 px per unit)
+// the screen shows 100 * viewport height / 1280 pixels per world unit. A camera that matches
+// the canvas (the UI camera) takes half the canvas height as its size, so one world unit is
+// one canvas unit on every aspect.
 //
 // Screen points are output pixels, origin top-left, y down (the pointer's coordinates), with
 // z the distance in front of the camera plane.
@@ -21,7 +23,8 @@ namespace engine {
 // Cameras with renderWorld draw the world's renderers, in ascending depth.
 //
 // Template fields ("Camera"): "orthographicSize" (float, 5), "depth" (float, 0),
-// "renderWorld" (bool, true; false for a camera that only carries the canvas).
+// "renderWorld" (bool, true; false for a camera that only carries the canvas), "matchCanvas"
+// (bool, false).
 class Camera : public Component {
 public:
     // The camera on the active node named "MainCamera", or null.
@@ -31,12 +34,14 @@ public:
     // Every active and enabled camera, by ascending depth (creation order between equals).
     static std::vector<Camera*> allCameras();
 
-    float orthographicSize() const { return _orthographicSize; }
+    float orthographicSize() const;
     void SetOrthographicSize(float size) { _orthographicSize = size; }
     float depth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
     bool renderWorld() const { return _renderWorld; }
     void SetRenderWorld(bool render) { _renderWorld = render; }
+    bool matchCanvas() const { return _matchCanvas; }
+    void SetMatchCanvas(bool match) { _matchCanvas = match; }
 
     // The viewport this camera draws into, in output pixels.
     RectF pixelRect() const;
@@ -56,6 +61,7 @@ private:
     float _orthographicSize = 5.0f;
     float _depth = 0.0f;
     bool _renderWorld = true;
+    bool _matchCanvas = false;
 };
 
 }  // namespace engine

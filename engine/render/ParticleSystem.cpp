@@ -20,7 +20,7 @@ namespace {
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 
 float Pick(Vector2 range) {
-    return Random::Range(range.x, range.y);
+    return Random::Looks().Range(range.x, range.y);
 }
 float Lerp(float a, float b, float t) {
     return a + (b - a) * t;

@@ -124,6 +124,8 @@ void LoadCamera(Camera& camera, const json& fields, const TemplateContext&) {
     if (ReadField(fields, "depth", value)) camera.SetDepth(value);
     bool world = true;
     if (ReadField(fields, "renderWorld", world)) camera.SetRenderWorld(world);
+    bool match = false;
+    if (ReadField(fields, "matchCanvas", match)) camera.SetMatchCanvas(match);
 }
 
 void LoadParticles(ParticleSystem& system, const json& fields, const TemplateContext&) {

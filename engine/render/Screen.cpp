@@ -33,7 +33,7 @@ int Screen::outputHeight() {
 }
 
 RectF Screen::viewport() {
-    return LetterboxViewport(outputWidth(), outputHeight());
+    return PortraitViewport(outputWidth(), outputHeight());
 }
 
 int Screen::width() {

@@ -4,14 +4,14 @@
 
 namespace engine {
 
-// The game's part of the output: the largest 9:16 rectangle centred in the output pixels of
-// the attached render device (Graphics). Without a device (unit tests, tools) the output is
-// the size set here, 1080 x 1920 unless told otherwise.
+// The game's part of the output: the portrait viewport (PortraitViewport) of the output
+// pixels of the attached render device (Graphics), the whole output on a phone or tablet. Without a
+// device (unit tests, tools) the output is the size set here, 1080 x 1920 unless told otherwise.
 class Screen {
 public:
     static int outputWidth();
     static int outputHeight();
-    // The 9:16 viewport in output pixels (origin top-left, y down); empty for a zero output.
+    // The portrait viewport in output pixels (origin top-left, y down); empty for a zero output.
     static RectF viewport();
     // The viewport's size in pixels: what the game calls the screen size.
     static int width();

@@ -5,7 +5,7 @@
 namespace engine {
 
 // The frame's clock as game code reads it. The engine advances it once per frame
-// (step 3 of the frame); game code only reads it and sets the time scale.
+// (step 3 of the frame); game code only reads it, and one owner in the game sets the scale.
 class Time {
 public:
     // Game time: the unscaled delta times the time scale. 0 while the game is paused.

@@ -1,8 +1,10 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/backend/RenderDevice.h"
+#include <utility>
+#include <vector>
+
 #include "engine/core/GameObject.h"
-#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
 
@@ -16,25 +18,34 @@ bool Canvas::isRootCanvas() const {
 }
 
 RectF Canvas::CurrentViewport() {
-    if (RenderDevice* device = Graphics::Device()) return device->Viewport();
-    return {0.0f, 0.0f, kReferenceWidth, kReferenceHeight};
+    return Screen::viewport();
 }
 
 float Canvas::ScaleFor(const RectF& viewport) {
-    return viewport.h > 0.0f ? viewport.h / kReferenceHeight : 0.0f;
+    return CanvasScaler::ScaleFor(viewport);
+}
+
+Vector2 Canvas::SizeFor(const RectF& viewport) {
+    return CanvasScaler::SizeFor(viewport);
+}
+
+Vector2 Canvas::CurrentSize() {
+    return SizeFor(CurrentViewport());
 }
 
 Vector2 Canvas::CanvasToScreen(Vector2 canvasPoint, const RectF& viewport) {
     const float s = ScaleFor(viewport);
-    return {viewport.x + (canvasPoint.x + kReferenceWidth * 0.5f) * s,
-            viewport.y + (kReferenceHeight * 0.5f - canvasPoint.y) * s};
+    const Vector2 size = SizeFor(viewport);
+    return {viewport.x + (canvasPoint.x + size.x * 0.5f) * s,
+            viewport.y + (size.y * 0.5f - canvasPoint.y) * s};
 }
 
 Vector2 Canvas::ScreenToCanvas(Vector2 screenPoint, const RectF& viewport) {
     const float s = ScaleFor(viewport);
     if (s <= 0.0f) return {};
-    return {(screenPoint.x - viewport.x) / s - kReferenceWidth * 0.5f,
-            kReferenceHeight * 0.5f - (screenPoint.y - viewport.y) / s};
+    const Vector2 size = SizeFor(viewport);
+    return {(screenPoint.x - viewport.x) / s - size.x * 0.5f,
+            size.y * 0.5f - (screenPoint.y - viewport.y) / s};
 }
 
 Vector2 Canvas::CanvasToScreen(Vector2 canvasPoint) {
@@ -55,7 +66,21 @@ void Canvas::Awake() {
     transform().SetLocalScale(Vector3::one());
 }
 
+void Canvas::FitToScreen() {
+    const Vector2 wanted = CurrentSize();
+    if (wanted == _layoutSize) return;
+    // Top-down, so each restored rectangle is placed in its parent's final rectangle.
+    std::vector<std::pair<RectTransform*, Vector2>> kept;
+    for (RectTransform* rect : gameObject().GetComponentsInChildren<RectTransform>(true)) {
+        if (&rect->gameObject() != &gameObject()) kept.emplace_back(rect, rect->anchoredPosition());
+    }
+    _layoutSize = wanted;
+    for (auto& [rect, position] : kept)
+        rect->SetAnchoredPosition(position);
+}
+
 void Canvas::Update() {
+    if (isRootCanvas()) FitToScreen();
     UiEventSystem::Instance().ProcessFrame();
 }
 

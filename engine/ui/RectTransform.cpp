@@ -55,8 +55,10 @@ RectTransform::Extent RectTransform::extent() const {
     // Only a node without a parent rectangle can be a root canvas: the canvas is looked for
     // there alone.
     const RectTransform* parent = parentRect();
-    if (!parent && GetComponent<Canvas>())
-        return {{Canvas::kReferenceWidth, Canvas::kReferenceHeight}, {0.5f, 0.5f}};
+    if (!parent) {
+        if (const auto* canvas = GetComponent<Canvas>())
+            return {canvas->layoutSize(), {0.5f, 0.5f}};
+    }
     const Vector2 outer = parent ? parent->size() : Vector2{};
     return {{(_anchorMax.x - _anchorMin.x) * outer.x + _sizeDelta.x,
              (_anchorMax.y - _anchorMin.y) * outer.y + _sizeDelta.y},
@@ -154,7 +156,7 @@ UiMatrix RectTransform::CanvasMatrix() const {
     return matrix;
 }
 
-RectF RectTransform::CanvasRect() const {
+RectF RectTransform::CentredBounds() const {
     const UiMatrix m = CanvasMatrix();
     const Vector2 lo = localMin();
     const Vector2 s = size();
@@ -167,14 +169,20 @@ RectF RectTransform::CanvasRect() const {
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    return {minX + Canvas::kReferenceWidth * 0.5f, Canvas::kReferenceHeight * 0.5f - maxY,
-            maxX - minX, maxY - minY};
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+RectF RectTransform::CanvasRect() const {
+    const RectF r = CentredBounds();
+    const Vector2 canvas = Canvas::CurrentSize();
+    return {r.x + canvas.x * 0.5f, canvas.y * 0.5f - r.y - r.h, r.w, r.h};
 }
 
 RectF RectTransform::ScreenRect(const RectF& viewport) const {
-    const RectF r = CanvasRect();
+    const RectF r = CentredBounds();
+    const Vector2 topLeft = Canvas::CanvasToScreen({r.x, r.y + r.h}, viewport);
     const float s = Canvas::ScaleFor(viewport);
-    return {viewport.x + r.x * s, viewport.y + r.y * s, r.w * s, r.h * s};
+    return {topLeft.x, topLeft.y, r.w * s, r.h * s};
 }
 
 RectF RectTransform::ScreenRect() const {

@@ -61,7 +61,8 @@ public:
 
     // Node space (pivot origin, y up) to canvas space (canvas centre origin, y up).
     UiMatrix CanvasMatrix() const;
-    // The bounds of the rectangle in canvas units: top-left origin, y down.
+    // The bounds of the rectangle in canvas units: the current screen's canvas, top-left
+    // origin, y down.
     RectF CanvasRect() const;
     // The same in output pixels for `viewport`, or for the current viewport.
     RectF ScreenRect(const RectF& viewport) const;
@@ -83,6 +84,8 @@ private:
         Vector2 localMin() const { return {-pivot.x * size.x, -pivot.y * size.y}; }
     };
     Extent extent() const;
+    // The bounds in canvas units from the canvas centre: lower-left corner, y up.
+    RectF CentredBounds() const;
     template <class Change>
     void ChangeGeometry(Change&& change);
     Vector2 ParentSize() const;

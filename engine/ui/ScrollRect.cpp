@@ -70,8 +70,9 @@ void ScrollRect::Awake() {
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const {
     const RectF r = viewport()->CanvasRect();
-    const float left = r.x - Canvas::kReferenceWidth * 0.5f;
-    const float top = Canvas::kReferenceHeight * 0.5f - r.y;
+    const Vector2 canvas = Canvas::CurrentSize();
+    const float left = r.x - canvas.x * 0.5f;
+    const float top = canvas.y * 0.5f - r.y;
     return {{left, top - r.h}, {left + r.w, top}};
 }
 
@@ -79,8 +80,9 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     const RectTransform* content = _content.Get();
     if (!content) return ViewBounds();
     const RectF r = content->CanvasRect();
-    const float left = r.x - Canvas::kReferenceWidth * 0.5f;
-    const float top = Canvas::kReferenceHeight * 0.5f - r.y;
+    const Vector2 canvas = Canvas::CurrentSize();
+    const float left = r.x - canvas.x * 0.5f;
+    const float top = canvas.y * 0.5f - r.y;
     Bounds bounds{{left, top - r.h}, {left + r.w, top}};
     const Vector2 view = ViewBounds().Size();
     const Vector2 pivot = content->pivot();

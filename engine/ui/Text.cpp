@@ -119,14 +119,18 @@ TextMetrics Text::MeasureDrawn(int size, float scale) const {
     TextRasterizer* rasterizer = Graphics::Text();
     if (!rasterizer || _text.empty()) return {};
     const auto spans = RasterSpans(false);
-    const int wrap = Pixels(rectTransform().size().x * scale);
-    return rasterizer->Measure(spans, StyleAt(PixelSizeAt(size, scale), wrap));
+    return rasterizer->Measure(spans, StyleAt(PixelSizeAt(size, scale), WrapPixels(scale)));
+}
+
+int Text::WrapPixels(float scale) const {
+    return _singleLine ? 0 : Pixels(rectTransform().size().x * scale);
 }
 
 TextMetrics Text::MeasureAt(int size) const {
     const float scale = CurrentCanvasScale();
     const TextMetrics drawn = MeasureDrawn(size, scale);
-    return {Units(drawn.width, scale), Units(drawn.height, scale), drawn.lineCount};
+    return {Units(drawn.width, scale), Units(drawn.height, scale), drawn.lineCount,
+            drawn.lastLineLength};
 }
 
 bool Text::FitsAt(int size) const {
@@ -145,8 +149,9 @@ int Text::BestFitSize() {
 
 int Text::BestFitSizeAt(float scale) {
     if (!Graphics::Text()) return _maxSize;
-    FitKey key{_text,    _family,  rectTransform().size(), scale,
-               _minSize, _maxSize, _lineSpacing,           _richText};
+    FitKey key{_text,        _family,   rectTransform().size(),
+               scale,        _minSize,  _maxSize,
+               _lineSpacing, _richText, _singleLine};
     if (_fitKey && *_fitKey == key) return _fitSize;
     int size = _minSize;
     for (int s = _maxSize; s >= _minSize; --s) {
@@ -212,7 +217,7 @@ void Text::Draw(UiDrawContext& context) {
     RenderKey key{_text,
                   _family,
                   PixelSizeAt(EffectiveSizeAt(context.scale()), context.scale()),
-                  Pixels(box.x * context.scale()),
+                  WrapPixels(context.scale()),
                   static_cast<int>(_alignment),
                   _lineSpacing,
                   base,
@@ -241,21 +246,50 @@ void Text::DrawBlock(UiDrawContext& context, const RenderedText& rendered) const
             UiColor::Multiply(tint, {stateTint().r, stateTint().g, stateTint().b, 255}));
         return;
     }
-    const Color start = color();
-    std::vector<UiVertex> quad{{min, start},
-                               {{min.x, min.y + block.y}, start},
-                               {{min.x + block.x, min.y + block.y}, start},
-                               {{min.x + block.x, min.y}, start}};
-    _modifier(quad);
-    if (quad.size() < 4) return;
-    const Vector2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-    Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) {
-        const Color c = UiColor::Multiply(quad[i].color, stateTint());
-        vertices[i] = {quad[i].position, UiColor::FadeBy(c, context.groupAlpha()), uvs[i]};
+    std::vector<UiVertex> mesh;
+    std::vector<Vector2> uvs;
+    GlyphMesh(rendered, area, mesh, uvs);
+    _modifier(mesh);
+    const size_t quads = std::min(mesh.size(), uvs.size()) / 4;
+    if (quads == 0) return;
+    std::vector<Vertex> vertices(quads * 4);
+    std::vector<int> indices;
+    indices.reserve(quads * 6);
+    for (size_t i = 0; i < quads * 4; ++i) {
+        const Color c = UiColor::Multiply(mesh[i].color, stateTint());
+        vertices[i] = {mesh[i].position, UiColor::FadeBy(c, context.groupAlpha()), uvs[i]};
     }
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    for (size_t q = 0; q < quads; ++q) {
+        const int first = static_cast<int>(q * 4);
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            indices.push_back(first + corner);
+    }
     context.DrawMesh(rendered.texture.get(), matrix, vertices, indices);
+}
+
+void Text::GlyphMesh(const RenderedText& rendered, const RectF& area, std::vector<UiVertex>& mesh,
+                     std::vector<Vector2>& uvs) const {
+    // Each glyph starts in the colour its mark-up gives it (the label's colour without any).
+    const std::vector<TextSpan> spans = RasterSpans(false);
+    const float w = static_cast<float>(std::max(1, rendered.metrics.width));
+    const float h = static_cast<float>(std::max(1, rendered.metrics.height));
+    for (const GlyphBox& glyph : rendered.glyphs) {
+        const Color start = glyph.span < spans.size() ? spans[glyph.span].color : color();
+        const float u0 = glyph.x / w;
+        const float u1 = (glyph.x + glyph.w) / w;
+        const float v0 = glyph.y / h;
+        const float v1 = std::min(1.0f, (glyph.y + glyph.h) / h);
+        // Texture rows grow downwards, node space upwards.
+        const float left = area.x + u0 * area.w;
+        const float right = area.x + u1 * area.w;
+        const float top = area.y + (1.0f - v0) * area.h;
+        const float bottom = area.y + (1.0f - v1) * area.h;
+        mesh.push_back({{left, bottom}, start});
+        mesh.push_back({{left, top}, start});
+        mesh.push_back({{right, top}, start});
+        mesh.push_back({{right, bottom}, start});
+        uvs.insert(uvs.end(), {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}});
+    }
 }
 
 }  // namespace engine

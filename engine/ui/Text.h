@@ -28,15 +28,16 @@ namespace engine {
 // drawn: at the pixel size its canvas size rounds to on the current canvas, wrapped at the
 // rectangle's width in pixels, so a text that fits is drawn on the lines it was measured on.
 //
-// Vertex modifier: a hook that sees the text block as one quad of four UiVertex (bottom-left,
-// top-left, top-right, bottom-right; colours start as the label's colour) and may recolour
-// them, for gradients. While one is set the glyphs are set in white and take the vertex
-// colours.
+// Vertex modifier: a hook that sees the text's glyphs as quads of four UiVertex each
+// (bottom-left, top-left, top-right, bottom-right, in reading order; colours start as the
+// glyph's mark-up colour, else the label's colour) and may recolour them, for gradients. While
+// one is set the glyphs are set in white and take the vertex colours.
 //
 // Template fields: "text", "font" ("Fonts/<name>" descriptor or a family name), "fontSize",
 // "color", "alignment" (a TextAnchor name such as "MiddleCenter", or its index 0..8),
 // "bestFit" (bool), "minSize", "maxSize", "lineSpacing" (multiple of the line height),
-// "richText" (bool), "raycastTarget" (bool; labels default to false in templates).
+// "richText" (bool), "singleLine" (bool), "raycastTarget" (bool; labels default to false in
+// templates).
 class Text : public Graphic {
 public:
     using VertexModifier = std::function<void(std::vector<UiVertex>&)>;
@@ -63,6 +64,10 @@ public:
     void SetLineSpacing(float spacing);
     bool richText() const { return _richText; }
     void SetRichText(bool rich) { _richText = rich; }
+    // A single-line label never wraps: best fit shrinks it until its one line fits the width
+    // (a title in its ribbon, a button's caption).
+    bool singleLine() const { return _singleLine; }
+    void SetSingleLine(bool singleLine) { _singleLine = singleLine; }
 
     // The runs of the text with their colours (mark-up parsed when richText is on).
     std::vector<TextSpan> Spans() const;
@@ -90,6 +95,10 @@ public:
     // Empty before the first draw and after a draw with nothing to show.
     RectF drawnBlock() const;
     int drawnLineCount() const { return _drawnScale > 0.0f ? _rendered.metrics.lineCount : 0; }
+    // The characters (spaces aside) on the last line as last drawn.
+    int drawnLastLineLength() const {
+        return _drawnScale > 0.0f ? _rendered.metrics.lastLineLength : 0;
+    }
 
     void SetVertexModifier(VertexModifier modifier) { _modifier = std::move(modifier); }
     void ClearVertexModifier() { _modifier = nullptr; }
@@ -120,10 +129,13 @@ private:
         int maxSize = 0;
         float lineSpacing = 1.0f;
         bool rich = true;
+        bool singleLine = false;
         bool operator==(const FitKey&) const = default;
     };
 
     TextStyle StyleAt(int pixelSize, int wrapWidth) const;
+    // The width lines wrap at when drawn at `scale` (0, no wrapping, for a single line).
+    int WrapPixels(float scale) const;
     // The text set at `size` as drawn at `scale`, in output pixels.
     TextMetrics MeasureDrawn(int size, float scale) const;
     bool FitsAt(int size, float scale) const;
@@ -131,6 +143,9 @@ private:
     int EffectiveSizeAt(float scale);
     std::vector<TextSpan> RasterSpans(bool white) const;
     void DrawBlock(UiDrawContext& context, const RenderedText& rendered) const;
+    // The glyph quads of `rendered` placed in `area`, with their texture corners.
+    void GlyphMesh(const RenderedText& rendered, const RectF& area, std::vector<UiVertex>& mesh,
+                   std::vector<Vector2>& uvs) const;
     // Where a block of `metrics` pixels at `scale` sits in the rectangle, by the alignment.
     RectF BlockRect(const TextMetrics& metrics, float scale) const;
 
@@ -144,6 +159,7 @@ private:
     int _maxSize = 40;
     float _lineSpacing = 1.0f;
     bool _richText = true;
+    bool _singleLine = false;
     VertexModifier _modifier;
 
     std::optional<RenderKey> _renderedKey;

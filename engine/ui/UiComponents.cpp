@@ -12,6 +12,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -74,6 +75,7 @@ void LoadText(Text& text, const json& fields, const TemplateContext&) {
     Read<int>(fields, "fontSize", [&](int v) { text.SetFontSize(v); });
     if (auto anchor = UiFields::ReadTextAnchor(fields, "alignment")) text.SetAlignment(*anchor);
     Read<bool>(fields, "bestFit", [&](bool v) { text.SetBestFit(v); });
+    Read<bool>(fields, "singleLine", [&](bool v) { text.SetSingleLine(v); });
     int minSize = text.minSize();
     int maxSize = text.maxSize();
     ReadField(fields, "minSize", minSize);
@@ -159,6 +161,16 @@ void LoadAnimation(LegacyAnimation& animation, const json& fields, const Templat
     }
 }
 
+void LoadSafeArea(SafeArea& area, const json& fields, const TemplateContext&) {
+    Read<std::string>(fields, "edge", [&](const std::string& edge) {
+        if (edge == "top" || edge == "bottom") {
+            area.SetEdge(edge == "top" ? SafeArea::Edge::Top : SafeArea::Edge::Bottom);
+        } else {
+            Log::Error("ui template field edge: \"{}\" is neither \"top\" nor \"bottom\"", edge);
+        }
+    });
+}
+
 }  // namespace
 
 void RegisterUiComponents() {
@@ -179,6 +191,7 @@ void RegisterUiComponents() {
     registry.Register<RectMask2D>("RectMask2D");
     registry.Register<CanvasGroup>("CanvasGroup", LoadGroup);
     registry.Register<LegacyAnimation>("LegacyAnimation", LoadAnimation);
+    registry.Register<SafeArea>("SafeArea", LoadSafeArea);
 }
 
 }  // namespace engine

@@ -34,7 +34,7 @@ std::optional<E> ReadEnum(const nlohmann::json& fields, std::string_view name,
             if (n == text) return e;
         }
     } else if (value->is_number_integer()) {
-        const int index = value->get<int>();
+        const auto index = value->get<int64_t>();
         if (index >= 0 && index <= maxIndex) return static_cast<E>(index);
     }
     Complain(name, *value);
@@ -63,7 +63,8 @@ std::optional<Color> UiFields::ReadColor(const nlohmann::json& fields, std::stri
                std::all_of(value->begin(), value->end(),
                            [](const nlohmann::json& c) { return c.is_number(); })) {
         const auto channel = [&](size_t i) {
-            return static_cast<uint8_t>(std::clamp((*value)[i].get<int>(), 0, 255));
+            // In double: a channel may be any number, and only 0 to 255 fit a byte.
+            return static_cast<uint8_t>(std::clamp((*value)[i].get<double>(), 0.0, 255.0));
         };
         return Color{channel(0), channel(1), channel(2),
                      value->size() == 4 ? channel(3) : uint8_t{255}};
@@ -81,8 +82,9 @@ std::optional<ImageType> UiFields::ReadImageType(const nlohmann::json& fields,
         {"Filled", ImageType::Filled},
     }};
     const nlohmann::json* value = Field(fields, name);
-    if (value && value->is_number_integer() && value->get<int>() >= 0 && value->get<int>() <= 3)
-        return value->get<int>() == 3 ? ImageType::Filled : ImageType::Simple;
+    if (value && value->is_number_integer() && value->get<int64_t>() >= 0 &&
+        value->get<int64_t>() <= 3)
+        return value->get<int64_t>() == 3 ? ImageType::Filled : ImageType::Simple;
     return ReadEnum(fields, name, kNames, -1);
 }
 
@@ -94,7 +96,8 @@ std::optional<FillMethod> UiFields::ReadFillMethod(const nlohmann::json& fields,
         {"Radial360", FillMethod::Radial360},
     }};
     const nlohmann::json* value = Field(fields, name);
-    if (value && value->is_number_integer() && value->get<int>() == 4) return FillMethod::Radial360;
+    if (value && value->is_number_integer() && value->get<int64_t>() == 4)
+        return FillMethod::Radial360;
     return ReadEnum(fields, name, kNames, 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -15,12 +16,23 @@ namespace {
 using Reader = std::function<bool(AdAccounts&, const nlohmann::json&)>;
 
 template <class T>
+bool FitsIn(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+    }
+    if (!value.is_number_integer()) return false;
+    const int64_t number = value.get<int64_t>();
+    return number >= std::numeric_limits<T>::min() && number <= std::numeric_limits<T>::max();
+}
+
+template <class T>
 Reader ReaderOf(T AdAccounts::*member) {
     return [member](AdAccounts& accounts, const nlohmann::json& value) {
         if constexpr (std::is_same_v<T, std::string>) {
             if (!value.is_string()) return false;
         } else {
-            if (!value.is_number_integer()) return false;
+            // A number beyond the member's range would be cut to another id: refused.
+            if (!FitsIn<T>(value)) return false;
         }
         accounts.*member = value.get<T>();
         return true;

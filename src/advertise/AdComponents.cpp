@@ -14,6 +14,7 @@ void RegisterAdComponents() {
         BaseUI::LoadFields(view, fields);
         engine::ReadField(fields, "delayTime", view.delayTime);
         view._graphic = context.Node(fields, "_graphic");
+        view._notice = context.Node(fields, "_notice");
     });
 }
 

@@ -1,5 +1,7 @@
 #include "common/Camera2D.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
@@ -10,16 +12,25 @@ namespace Tezmo {
 namespace {
 
 constexpr float kUnitsPerPixel = 0.01f;
+// The scene's height for its width on the 9:16 screen it was made for.
+constexpr float kReferenceTallness = 16.0f / 9.0f;
 
 }  // namespace
 
 float Camera2D::OrthographicSizeFor(float sceneWidth, float screenWidth, float screenHeight) {
     if (!(screenWidth > 0.0f) || !(screenHeight > 0.0f)) return 0.0f;
-    return sceneWidth / screenWidth * 0.5f * screenHeight * kUnitsPerPixel;
+    const float acrossTheWidth = sceneWidth / screenWidth * 0.5f * screenHeight * kUnitsPerPixel;
+    const float referenceHeight = sceneWidth * kReferenceTallness * 0.5f * kUnitsPerPixel;
+    return std::max(acrossTheWidth, referenceHeight);
 }
 
 void Camera2D::Awake() {
     fit_camera();
+}
+
+void Camera2D::Update() {
+    if (engine::Screen::width() != _fittedWidth || engine::Screen::height() != _fittedHeight)
+        OnResolutionChanged();
 }
 
 void Camera2D::OnResolutionChanged() {
@@ -27,6 +38,8 @@ void Camera2D::OnResolutionChanged() {
 }
 
 void Camera2D::fit_camera() {
+    _fittedWidth = engine::Screen::width();
+    _fittedHeight = engine::Screen::height();
     auto* camera = GetComponent<engine::Camera>();
     if (!camera) {
         engine::Log::Warning("Camera2D: no camera on {}", gameObject().name());

@@ -40,39 +40,40 @@ std::string Quoted(const std::string& name) {
     return cut ? shown + "..." : shown;
 }
 
-// Reads the events of the parser one by one and stops at the first one that cannot belong
-// to a flat object of integer fields, so no input ever builds a tree.
+// Reads the events of the parser one by one: the record is one flat object of integer
+// members. A member that is no field, or whose value is not a 32-bit integer, is skipped (its
+// field stays 0) and noted as the record's problem; anything that is not one JSON object
+// stops the reading. Nested values of a skipped member are passed over, never built.
 class RecordReader final : public nlohmann::json_sax<Json> {
 public:
     PlayerModule record;
-    std::string error;
+    std::string problem;  // the first member that was skipped, and why
+    std::vector<std::string> skipped;  // every field whose value was skipped
+    std::string error;    // why the text is no record at all
 
-    bool null() override { return NotInteger(); }
-    bool boolean(bool) override { return NotInteger(); }
-    bool number_integer(number_integer_t value) override { return Store(value); }
+    bool null() override { return Value(false); }
+    bool boolean(bool) override { return Value(false); }
+    bool number_integer(number_integer_t value) override { return Integer(value, true); }
     bool number_unsigned(number_unsigned_t value) override {
-        if (value > static_cast<number_unsigned_t>(INT_MAX)) return OutOfRange();
-        return Store(static_cast<number_integer_t>(value));
+        if (value > static_cast<number_unsigned_t>(INT_MAX)) return Integer(0, false);
+        return Integer(static_cast<number_integer_t>(value), true);
     }
-    bool number_float(number_float_t, const string_t&) override { return NotInteger(); }
-    bool string(string_t&) override { return NotInteger(); }
-    bool binary(binary_t&) override { return NotInteger(); }
-    bool start_object(std::size_t) override {
-        if (_depth > 0) return NotInteger();
-        _depth = 1;
-        return true;
-    }
+    bool number_float(number_float_t, const string_t&) override { return Value(false); }
+    bool string(string_t&) override { return Value(false); }
+    bool binary(binary_t&) override { return Value(false); }
+    bool start_object(std::size_t) override { return Open(); }
     bool key(string_t& name) override {
+        if (_depth > 1) return true;
         _field = FindField(name);
-        if (_field) return true;
-        return Fail("unknown member " + Quoted(name));
-    }
-    bool end_object() override {
-        _depth = 0;
+        if (!_field) Note("unknown member " + Quoted(name));
         return true;
     }
-    bool start_array(std::size_t) override { return NotInteger(); }
-    bool end_array() override { return NotInteger(); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override {
+        if (_depth == 0) return Fail("not a JSON object");
+        return Open();
+    }
+    bool end_array() override { return Close(); }
     bool parse_error(std::size_t, const std::string&,
                      const nlohmann::detail::exception& e) override {
         std::string_view what = e.what();
@@ -83,26 +84,55 @@ public:
     }
 
 private:
-    bool Store(number_integer_t value) {
-        if (!_field) return NotInteger();
-        if (value < INT_MIN || value > INT_MAX) return OutOfRange();
+    bool Open() {
+        if (_depth == 0 && !_objectSeen) {
+            _objectSeen = true;
+            _depth = 1;
+            return true;
+        }
+        if (_depth == 0) return Fail("not a JSON object");
+        if (_depth == 1) Mistyped();
+        ++_depth;
+        return true;
+    }
+    bool Close() {
+        if (_depth > 0) --_depth;
+        return true;
+    }
+    // A scalar: the whole text when outside the object, a member's value inside it.
+    bool Value(bool integer) {
+        if (_depth == 0) return Fail("not a JSON object");
+        if (_depth == 1 && !integer) Mistyped();
+        return true;
+    }
+    bool Integer(number_integer_t value, bool inRange) {
+        if (_depth != 1) return Value(true);
+        if (!_field) return true;
+        if (!inRange || value < INT_MIN || value > INT_MAX) {
+            Note("member " + Quoted(std::string(_field->name)) + " is out of range");
+            skipped.emplace_back(_field->name);
+            return true;
+        }
         record.*(_field->member) = static_cast<int>(value);
         return true;
     }
-    bool NotInteger() {
-        if (!_field) return Fail("not a JSON object");
-        return Fail("member " + Quoted(std::string(_field->name)) + " is not an integer");
+    void Mistyped() {
+        if (!_field) return;
+        Note("member " + Quoted(std::string(_field->name)) + " is not an integer");
+        skipped.emplace_back(_field->name);
+        // A name given twice, first as a number: the wrong value wins, as the last one does.
+        record.*(_field->member) = 0;
     }
-    bool OutOfRange() {
-        if (!_field) return NotInteger();
-        return Fail("member " + Quoted(std::string(_field->name)) + " is out of range");
+    void Note(std::string what) {
+        if (problem.empty()) problem = std::move(what);
     }
-    bool Fail(std::string problem) {
-        error = std::move(problem);
+    bool Fail(std::string what) {
+        error = std::move(what);
         return false;
     }
 
     int _depth = 0;
+    bool _objectSeen = false;
     const Field* _field = nullptr;
 };
 
@@ -125,9 +155,9 @@ PlayerModuleCodec::Result PlayerModuleCodec::Read(std::string_view text) {
     const bool read = Json::sax_parse(text, &reader);
     if (!read) {
         if (reader.error.empty()) reader.error = "broken JSON";
-        return {std::nullopt, reader.error};
+        return {std::nullopt, reader.error, {}};
     }
-    return {reader.record, {}};
+    return {reader.record, reader.problem, reader.skipped};
 }
 
 }  // namespace Tezmo

@@ -22,6 +22,10 @@ public:
     static constexpr IntKey SoundEnabled{"sound_enabled", 1};
     // Vibration: on above 0.
     static constexpr IntKey Shock{"shock", 1};
+    // 1 once the player chose a language; the record's "languageId" holds which.
+    static constexpr IntKey LanguageChosen{"language_chosen", 0};
+    // How fast battles run, in percent of the normal pace: 100, 150 or 200.
+    static constexpr IntKey GameSpeedPercent{"game_speed", 100};
     // Their parity chooses the ad network for the next rewarded video or banner.
     static constexpr IntKey GetRewardVideoCount{"GetRewardVideoCount", 1};
     static constexpr IntKey GetBannerCount{"GetBannerCount", 1};
@@ -31,6 +35,8 @@ public:
     static constexpr StringKey GetIMEI{"GetIMEI", ""};
     static constexpr StringKey GetClientID{"GetClientID", ""};
     static constexpr StringKey GetGUID{"GetGUID", ""};
+    // The serial of the last run whose result was banked (run.json of that run is spent).
+    static constexpr IntKey LastBankedRun{"last_banked_run", 0};
 };
 
 }  // namespace Tezmo

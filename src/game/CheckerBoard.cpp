@@ -165,6 +165,26 @@ engine::Routine CheckerBoard::LoadPieces() {
     co_await engine::WaitForSeconds{kFillSettleSeconds};
 }
 
+engine::Routine CheckerBoard::RestorePieces(std::vector<int> colours) {
+    const engine::Ref<CheckerBoard> self(this);
+    for (int r = 0; r < _row; ++r) {
+        for (int c = 0; c < _col; ++c) {
+            const size_t index = static_cast<size_t>(r * _col + c);
+            const int colour = index < colours.size() ? colours[index] : -1;
+            // The cells are still being laid out, one a frame: keep pace with them.
+            Lattice* cell = GetLattice(r, c);
+            if (!cell) engine::Log::Error("CheckerBoard: cell ({}, {}) does not exist yet", r, c);
+            Piece* piece = colour >= 0 && cell && _elementSys
+                               ? _elementSys->GetPiece(static_cast<ColorType>(colour))
+                               : nullptr;
+            if (piece) seat_piece(*cell, *piece);
+            co_await engine::NextFrame{};
+            if (!self) co_return;
+        }
+    }
+    co_await engine::WaitForSeconds{kFillSettleSeconds};
+}
+
 void CheckerBoard::Excute() {
     RestockPieces();
     EventManager::Instance().SendMessage(MessageType::LOCAL_END_ACTION);

@@ -42,6 +42,9 @@ public:
     engine::Routine LoadLattices(int row, int col);
     // Puts one brick on every cell, one per frame, then waits 0.3 s of game time.
     engine::Routine LoadPieces();
+    // The same with the colours given row by row (a negative colour leaves the cell empty):
+    // a battle taken up again. Draws nothing from the random source but the entrances' delays.
+    engine::Routine RestorePieces(std::vector<int> colours);
 
     ActionSequence Sequence() const override { return _sequence; }
     // The board's phase: refill, then "LOCAL_END_ACTION".

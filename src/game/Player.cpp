@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScreenSweep.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/RoutineRunner.h"
@@ -40,6 +41,7 @@
 #include "manager/TzUIManager.h"
 #include "manager/TzVibrateManager.h"
 #include "third/EventManager.h"
+#include "ui/BaseUI.h"
 
 namespace Tezmo {
 
@@ -105,6 +107,9 @@ Player::~Player() {
 
 void Player::Excute() {
     _ready = true;
+    // A finger that went down before the phase is followed from where it is now.
+    _held = engine::Input::GetMouseButton();
+    _lastSample.reset();
 }
 
 void Player::SetLocator(Locator* locator) {
@@ -122,6 +127,17 @@ std::vector<engine::GameObject*> Player::Targets() const {
 
 void Player::OnUpdate() {
     if (!_ready || _isPlaying) return;
+    // A dialog that opened over a drawn chain takes the finger: its release must not walk
+    // the chain later, so the chain goes as on an empty release.
+    if (!_targets.empty() && is_dialog_shown()) {
+        cancle_all_links();
+        return;
+    }
+    const std::span<const engine::InputEvent> events = engine::Input::pointerEvents();
+    if (!events.empty()) {
+        follow_events(events);
+        return;
+    }
     // Only a held or released pointer can act on the board, so only then is the UI asked.
     if (!engine::Input::GetMouseButton() && !engine::Input::GetMouseButtonUp()) return;
     if (CheckGuiRaycastObjects()) return;
@@ -132,7 +148,58 @@ void Player::OnUpdate() {
     }
 }
 
+bool Player::is_dialog_shown() {
+    bool shown = false;
+    GameFacade::Instance().TzUIManager().ForEachShownUI([&shown](const BaseUI* view) {
+        if (view->GetUIType() != UIType::BattleUI && !view->IsHiding()) shown = true;
+    });
+    return shown;
+}
+
+void Player::cancle_all_links() {
+    while (!_targets.empty()) {
+        Lattice* last = cell_at(_targets.size() - 1);
+        if (!last) {
+            _targets.pop_back();
+            continue;
+        }
+        on_cancle_link(*last);
+    }
+    _curNode = nullptr;
+    on_hand_up();
+}
+
+void Player::follow_events(std::span<const engine::InputEvent> events) {
+    using Type = engine::InputEvent::Type;
+    for (const engine::InputEvent& event : events) {
+        const std::optional<engine::Vector2> from = _lastSample;
+        _lastSample = event.position;
+        const bool wasHeld = _held;
+        if (event.type == Type::PointerDown) _held = true;
+        if (event.type == Type::PointerUp) {
+            _held = false;
+            _lastSample.reset();
+        }
+        if (!wasHeld && !_held) continue;
+        // Over the views the board takes nothing, sample by sample (a release there included).
+        if (CheckGuiRaycastObjects(event.position)) continue;
+        if (event.type == Type::PointerUp) {
+            _curNode = nullptr;
+            on_hand_up();
+        } else if (event.type == Type::PointerMove && from) {
+            sweep_board(*from, event.position);
+        } else {
+            raycast_board(event.position);
+        }
+        if (_isPlaying || !_ready) return;
+    }
+}
+
 bool Player::CheckGuiRaycastObjects() const {
+    return CheckGuiRaycastObjects(engine::Input::mousePosition());
+}
+
+bool Player::CheckGuiRaycastObjects(engine::Vector2 position) const {
     // The views' root is asked for only once something is under the pointer: asking makes one
     // when there is none yet.
     const engine::GameObject* canvas = nullptr;
@@ -140,15 +207,32 @@ bool Player::CheckGuiRaycastObjects() const {
         if (!canvas) canvas = GameFacade::Instance().TzUIManager().GetCanvas();
         return canvas && is_under(&graphic.gameObject(), canvas);
     };
-    return engine::UiRaycast::TopMost(engine::Input::mousePosition(), onTheViews) != nullptr;
+    return engine::UiRaycast::TopMost(position, onTheViews) != nullptr;
 }
 
 void Player::raycast_board() {
+    raycast_board(engine::Input::mousePosition());
+}
+
+void Player::raycast_board(engine::Vector2 position) {
     const engine::Camera* eye = _eye.Get();
     if (!eye) return;
-    _ray = eye->ScreenPointToRay(engine::Input::mousePosition());
+    _ray = eye->ScreenPointToRay(position);
     if (!engine::Physics::Raycast(_ray, _chessLayer, kRayDistance, _raycastHit)) return;
-    engine::GameObject* node = _raycastHit.gameObject();
+    enter_node(_raycastHit.gameObject());
+}
+
+void Player::sweep_board(engine::Vector2 from, engine::Vector2 to) {
+    const engine::Camera* eye = _eye.Get();
+    if (!eye) return;
+    for (const auto& collider : engine::ScreenSweep::Cast(*eye, from, to, _chessLayer)) {
+        // A cell may end the chain (or the phase) on the way; the rest of the way is not taken.
+        if (_isPlaying || !_ready) return;
+        if (collider) enter_node(&collider->gameObject());
+    }
+}
+
+void Player::enter_node(engine::GameObject* node) {
     if (!node) return;
     if (_curNode && _curNode.Get() == node) return;
     _curNode = node;
@@ -469,8 +553,7 @@ engine::Routine Player::attack() {
     }
 
     if (man) {
-        // The skill run reads the hero at every step, so it belongs to him and ends with him.
-        const engine::RoutineHandle skills = man->StartRoutine(man->SkillAtk());
+        const engine::RoutineHandle skills = man->StartSkills();
         co_await skills;
     }
     _coordinate = hero_coordinate();

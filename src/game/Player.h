@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/backend/InputEvent.h"
 #include "engine/core/Object.h"
 #include "engine/input/Physics.h"
 #include "engine/input/Ray.h"
@@ -55,7 +58,9 @@ public:
     // The phase begins: input is taken from now until the walk ends.
     void Excute() override;
     void SetLocator(Locator* locator);
-    // Once a frame, from the referee.
+    // Once a frame, from the referee: follows every pointer sample of the frame in order, so a
+    // press and a move in one frame start at the pressed cell and a fast drag links each cell
+    // it crosses, by the same rules as a slow one.
     void OnUpdate();
 
     bool IsReady() const { return _ready; }
@@ -69,9 +74,19 @@ public:
 private:
     using LinkList = std::vector<engine::Ref<engine::GameObject>>;
 
-    // Whether the pointer is over a raycast target of the views' canvas.
+    // Whether the pointer (or a sample of it) is over a raycast target of the views' canvas.
     bool CheckGuiRaycastObjects() const;
+    // Whether a view other than the battle screen is up and so takes the pointer.
+    static bool is_dialog_shown();
+    // Takes back every cell of the chain, last first, and lets the hero go.
+    void cancle_all_links();
+    bool CheckGuiRaycastObjects(engine::Vector2 position) const;
+    void follow_events(std::span<const engine::InputEvent> events);
     void raycast_board();
+    void raycast_board(engine::Vector2 position);
+    // Every cell the pointer crossed between two samples, in order.
+    void sweep_board(engine::Vector2 from, engine::Vector2 to);
+    void enter_node(engine::GameObject* node);
     void get_gameObject_event(engine::GameObject* cell);
     void touch_hero_cell(Lattice& cell);
     bool get_qualified_prove(Coordinate coordinate, const Lattice& cell) const;
@@ -115,6 +130,9 @@ private:
     engine::RaycastHit _raycastHit;
     std::string _chessLayer = kChessLayer;
     engine::Ref<engine::GameObject> _curNode;
+    // The pointer as the samples left it: held, and where the last sample was.
+    bool _held = false;
+    std::optional<engine::Vector2> _lastSample;
     engine::Ref<Locator> _locator;
     Coordinate _coordinate;
     engine::Ref<ColorTag> _mainColor;

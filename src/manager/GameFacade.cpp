@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/platform/Log.h"
+#include "manager/BattleSpeedChoice.h"
 #include "third/LanguageManager.h"
 
 namespace Tezmo {
@@ -53,12 +54,24 @@ void GameFacade::Init() {
               {"TzVibrateManager", [](GameFacade& f) { f._vibrateManager->Init(); }},
               {"TzSDKManager", [](GameFacade& f) { f._sdkManager->Init(); }}},
              *this);
+    BattleSpeedChoice::Apply(BattleSpeedChoice::Stored());
 }
 
 void GameFacade::OnUpdate() {
     _sceneManager->OnUpdate();
     _uiManager->OnUpdate();
     _timeManager->OnUpdate();
+}
+
+void GameFacade::OnApplicationPause(bool isPause) {
+    if (isPause) {
+        engine::Log::Info("facade: the window went away, game time and music hold");
+        _gameSpeed.Hold(TimeHold::Focus);
+    } else {
+        engine::Log::Info("facade: the window is back, game time and music go on");
+        _gameSpeed.Release(TimeHold::Focus);
+    }
+    _audioManager->PauseMusic(isPause);
 }
 
 void GameFacade::OnRelease() {

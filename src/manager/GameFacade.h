@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/Singleton.h"
+#include "manager/GameSpeed.h"
 #include "manager/TzAudioManager.h"
 #include "manager/TzCameraManager.h"
 #include "manager/TzMvcManager.h"
@@ -25,7 +26,9 @@ public:
     // Scene, then the shown views, then the timer tasks.
     void OnUpdate();
     void OnRelease() override;
-    void OnApplicationPause(bool isPause) {}
+    // The window went away (lost focus, hidden) or came back: game time and the music stand
+    // still while it is away; a dialog that stopped time keeps it stopped on the way back.
+    void OnApplicationPause(bool isPause);
     void OnApplicationQuit() { OnRelease(); }
 
     Tezmo::TzSceneManager& TzSceneManager() { return *_sceneManager; }
@@ -36,6 +39,8 @@ public:
     Tezmo::TimeManager& TimeManager() { return *_timeManager; }
     Tezmo::TzVibrateManager& TzVibrateManager() { return *_vibrateManager; }
     Tezmo::TzSDKManager& TzSDKManager() { return *_sdkManager; }
+    // The owner of the global time scale: dialogs, the level-up and focus hold it here.
+    Tezmo::GameSpeed& GameSpeed() { return _gameSpeed; }
 
 private:
     std::unique_ptr<Tezmo::TzSceneManager> _sceneManager;
@@ -46,6 +51,7 @@ private:
     std::unique_ptr<Tezmo::TimeManager> _timeManager;
     std::unique_ptr<Tezmo::TzVibrateManager> _vibrateManager;
     std::unique_ptr<Tezmo::TzSDKManager> _sdkManager;
+    Tezmo::GameSpeed _gameSpeed;
 };
 
 }  // namespace Tezmo

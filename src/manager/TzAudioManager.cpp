@@ -74,6 +74,10 @@ void TzAudioManager::StopMusic() {
     if (_audioSource) _audioSource->Stop();
 }
 
+void TzAudioManager::PauseMusic(bool paused) {
+    if (_audioSource) _audioSource->SetPaused(paused);
+}
+
 engine::AudioSource* TzAudioManager::PlayAudio(std::string_view clipName, bool overlap,
                                                bool autoRelease, bool loop) {
     return PlayAudio(clipName, 1.0f, overlap, autoRelease, loop);

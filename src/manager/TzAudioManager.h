@@ -34,6 +34,8 @@ public:
     // Loops "Audio/" + clip from its start at `volume`, or silently while music is off.
     void PlayMusic(std::string_view clip, float volume);
     void StopMusic();
+    // The window went away or came back: the music holds where it is, or goes on.
+    void PauseMusic(bool paused);
 
     // Starts a sound effect at the sound volume (times `per`). Without `overlap` nothing is
     // started while an earlier copy of the clip still plays. With `autoRelease` the effect

@@ -49,6 +49,14 @@ std::vector<BaseUI*> TzUIManager::GetShowUIs() const {
     return shown;
 }
 
+void TzUIManager::Init() {
+    // Not GetCanvas: that would make a stand-in root while the start-up scene is still built.
+    _saveWatch.Start([this]() -> engine::GameObject* {
+        if (!_canvas) _canvas = engine::World::Instance().Find(CanvasName);
+        return _canvas.Get();
+    });
+}
+
 engine::GameObject* TzUIManager::GetCanvas() {
     if (_canvas) return _canvas.Get();
     _canvas = engine::World::Instance().Find(CanvasName);
@@ -62,6 +70,7 @@ engine::GameObject* TzUIManager::GetCanvas() {
 }
 
 void TzUIManager::OnUpdate() {
+    _saveWatch.OnUpdate();
     // A view's update may open or hide views; the ones shown when the update began are
     // updated. Moved out and back, so an update inside an update gets a copy of its own.
     std::vector<engine::Ref<BaseUI>> shown = std::move(_updating);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "manager/IGameManager.h"
+#include "manager/SaveWatch.h"
 #include "third/MessageData.h"
 #include "ui/BaseUI.h"
 #include "ui/UIType.h"
@@ -32,10 +33,12 @@ public:
             if (view) visit(view.Get());
         }
     }
+    const SaveWatch& saveWatch() const { return _saveWatch; }
     // The view root: the object named "Canvas", cached.
     engine::GameObject* GetCanvas();
 
-    void Init() override {}
+    // Starts telling the player when the save cannot be written (see SaveWatch).
+    void Init() override;
     void OnUpdate() override;
     // Hides and destroys every view and removes their mediators.
     void OnRelease() override;
@@ -53,6 +56,7 @@ private:
     // OnUpdate's copy of _showUIs, kept for its capacity.
     std::vector<engine::Ref<BaseUI>> _updating;
     engine::Ref<engine::GameObject> _canvas;
+    SaveWatch _saveWatch;
 };
 
 }  // namespace Tezmo

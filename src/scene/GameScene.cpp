@@ -3,8 +3,8 @@
 #include <any>
 
 #include "data/GamePrefs.h"
+#include "data/RunResume.h"
 #include "engine/core/World.h"
-#include "engine/time/Time.h"
 #include "game/CheckerBoard.h"
 #include "game/system/EffectSystem.h"
 #include "game/system/MaterialSystem.h"
@@ -25,6 +25,7 @@ GameScene::~GameScene() = default;
 
 void GameScene::OnEnter() {
     GameFacade& facade = GameFacade::Instance();
+    facade.GameSpeed().EnterBattle();
     facade.TzAudioManager().PlayMusic("music", 0.7f);
     EffectSystem::Instance().Init();
     _sceneSystem->SetLevel(1);
@@ -35,6 +36,10 @@ void GameScene::OnEnter() {
     if (GamePrefs::Get(PrefKeys::First) == 0) facade.TzUIManager().OpenUI(UIType::NewBeeUI, {});
     _refereeSystem->SetCheckerBoard(_checkerBoard.Get());
     _entered = true;
+    if (const std::optional<RunSnapshot> run = RunResume::Take()) {
+        _refereeSystem->Init(*run);
+        return;
+    }
     _refereeSystem->Init(FirstWave);
 }
 
@@ -51,7 +56,7 @@ void GameScene::OnExit() {
     facade.TzUIManager().OnRelease();
     _sceneSystem->Recovery();
     // Whatever dialog stopped game time, the next scene runs at the normal pace.
-    engine::Time::SetTimeScale(1.0f);
+    facade.GameSpeed().LeaveBattle();
 }
 
 RefereeSystem* GameScene::Referee() const {

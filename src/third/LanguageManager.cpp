@@ -8,7 +8,9 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "third/EventManager.h"
+#include "third/GameLanguages.h"
 #include "third/GlobalDebug.h"
+#include "third/LanguageChoice.h"
 
 namespace Tezmo {
 
@@ -16,8 +18,6 @@ namespace {
 
 using Framework::Scripts::Table::Data::LanguageData;
 using Framework::Scripts::Table::Data::LanguageDataManager;
-
-constexpr const char* kFirstFont = "TaoBaoMaiCaiTi-Regular";
 
 const std::string& ColumnFor(const LanguageData& item, int languageId) {
     switch (languageId) {
@@ -48,7 +48,8 @@ size_t ReadPlaceholder(std::string_view rest, size_t& index) {
 }  // namespace
 
 void LanguageManager::Init() {
-    SwitchLanguage(0, kFirstFont);
+    const int id = LanguageChoice::AtStart(_runLanguage);
+    SwitchLanguage(id, GameLanguages::Find(id)->font);
 }
 
 void LanguageManager::SwitchLanguage(int languageId, std::string_view languageName) {

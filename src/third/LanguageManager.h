@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,8 +17,12 @@ class LanguageManager : public Singleton<LanguageManager> {
 public:
     static constexpr const char* kFontFolder = "Fonts/";
 
-    // Language 0 with its font. The facade calls this once, after its managers exist.
+    // The language the game starts in (see LanguageChoice::AtStart) with its font. The facade
+    // calls this once, after its managers exist and before the player proxy is registered.
     void Init() override;
+    // The language Init takes whatever was chosen or the system says (the host's --language);
+    // nothing lets the choice and the system decide again.
+    void SetRunLanguage(std::optional<int> languageId) { _runLanguage = languageId; }
     // Takes the font "Fonts/" + languageName; when it exists, the language and font change
     // and "LOCAL_LANGUAGE_SWITCH" goes out. Otherwise nothing changes.
     void SwitchLanguage(int languageId, std::string_view languageName);
@@ -46,6 +51,7 @@ private:
 
     int _currentLanguageID = 1;
     std::string _currentFont;
+    std::optional<int> _runLanguage;
 };
 
 }  // namespace Tezmo

@@ -30,6 +30,25 @@ std::optional<std::vector<int>> SplitIntegers(std::string_view content, char c) 
 
 }  // namespace
 
+std::optional<std::vector<int>> TzTools::ReadIntList(std::string_view content, char c) {
+    return SplitIntegers(content, c);
+}
+
+std::optional<std::vector<std::pair<int, int>>> TzTools::ReadPointList(std::string_view content) {
+    std::vector<std::pair<int, int>> points;
+    if (content.empty()) return points;
+    size_t start = 0;
+    while (true) {
+        const size_t end = content.find('#', start);
+        const std::optional<std::vector<int>> pair =
+            SplitIntegers(content.substr(start, end - start), ',');
+        if (!pair || pair->size() != 2) return std::nullopt;
+        points.emplace_back((*pair)[0], (*pair)[1]);
+        if (end == std::string_view::npos) return points;
+        start = end + 1;
+    }
+}
+
 std::vector<int> TzTools::GetIntListByStr(std::string_view content, char c) {
     std::optional<std::vector<int>> values = SplitIntegers(content, c);
     if (!values) {
@@ -41,24 +60,15 @@ std::vector<int> TzTools::GetIntListByStr(std::string_view content, char c) {
 }
 
 std::vector<std::pair<int, int>> TzTools::GetPointListByStr(std::string_view content) {
-    std::vector<std::pair<int, int>> points;
-    if (content.empty()) return points;
-    size_t start = 0;
-    while (true) {
-        const size_t end = content.find('#', start);
-        const std::optional<std::vector<int>> pair =
-            SplitIntegers(content.substr(start, end - start), ',');
-        if (!pair || pair->size() != 2) {
-            engine::Log::Error(
-                "TzTools.GetPointListByStr: \"{}\" is no list of x,y entries "
-                "separated by '#'",
-                content);
-            return {};
-        }
-        points.emplace_back((*pair)[0], (*pair)[1]);
-        if (end == std::string_view::npos) return points;
-        start = end + 1;
+    std::optional<std::vector<std::pair<int, int>>> points = ReadPointList(content);
+    if (!points) {
+        engine::Log::Error(
+            "TzTools.GetPointListByStr: \"{}\" is no list of x,y entries "
+            "separated by '#'",
+            content);
+        return {};
     }
+    return std::move(*points);
 }
 
 engine::GameObject* TzTools::TraverseAllObjects(engine::GameObject* root, std::string_view name) {

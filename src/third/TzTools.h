@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,6 +22,10 @@ public:
     // The entries of a point list "x,y#x,y#...", each as (first, second) in the order written.
     // An empty text is an empty list; a malformed one is logged and gives an empty list.
     static std::vector<std::pair<int, int>> GetPointListByStr(std::string_view content);
+
+    // The same two readings without a log line: nothing when the text is malformed.
+    static std::optional<std::vector<int>> ReadIntList(std::string_view content, char c);
+    static std::optional<std::vector<std::pair<int, int>>> ReadPointList(std::string_view content);
 
     // Walks the subtree of `root` (root included) depth first, children in order, and gives
     // the last node of that walk named `name`, or null. So of two nested nodes of one name

@@ -26,7 +26,8 @@ want = int(sys.argv[2])
 problems = []
 if len(runs) != want:
     problems.append(f"{len(runs)} run lines, expected {want}")
-bad = [r for r in runs if r["end"] not in ("dead", "turn_limit")]
+# A run that could not go on ends as "turn_limit" too, but says so: that is a fault here.
+bad = [r for r in runs if r["end"] not in ("dead", "turn_limit") or "stuck" in r]
 if bad:
     problems.append(f"{len(bad)} runs ended in an error, the first: {bad[0]}")
 live = summary.get("live_objects", [])

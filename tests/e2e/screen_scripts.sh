@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The screens' edge cases as scripted sessions: every tests/e2e/scripts/NAME.script runs alone
 # in a fresh save; NAME.1.script, NAME.2.script ... run one after the other against the same
-# save, each a new start of the game (what has to survive a restart).
+# save, each a new start of the game (what has to survive a restart). A line "#@ OPTIONS" in a
+# script gives the host more options for it (a screen size: "#@ --size 1080x2340").
 set -u
+source "$(dirname "$0")/lib/report.sh"
 tezmo="$1"
 source_dir="$2"
 scripts="$source_dir/tests/e2e/scripts"
@@ -18,20 +20,16 @@ run_part() {
     local group="$1" file="$2" data="$3"
     local name
     name=$(basename "$file" .script)
+    local -a extra
+    read -r -a extra <<<"$(sed -n 's/^#@ //p' "$file" | tr '\n' ' ')"
     # Advertisements that load at once, so a reward never waits on the clock of the machine.
     "$tezmo" --headless --seed 1 --data-dir "$data" --ads-config "$scripts/ads.json" \
-        --script "$file" >"$work/out" 2>"$work/err"
+        "${extra[@]}" --script "$file" >"$work/out" 2>"$work/err"
     local status=$?
     if [ "$status" -eq 0 ]; then
         return 0
     fi
-    echo "FAIL $name (status $status)"
-    # The runner's own words: the step that failed and what was found instead.
-    if grep -q "script line [0-9]*: \|^tezmo:" "$work/err"; then
-        grep -A1 "script line [0-9]*: \|^tezmo:" "$work/err" | sed 's/^/  | /'
-    else
-        tail -5 "$work/err" | sed 's/^/  | /'
-    fi
+    report_failure "$name" "$status" "$work/err"
     return 1
 }
 

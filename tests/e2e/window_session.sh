@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # A whole session in a real window under Xvfb, played with real pointer events from outside
-# the process (xdotool): home, the fight button, the tutorial, a move on the board, the home
-# button, leaving the run, the result dialog, and home again with the save written.
-# Where to press comes from tests/tools/layout_probe, which plays the same steps headless.
+# the process (xdotool): home, the fight button, the tutorial, a fast swipe on the board that
+# must link every cell it crosses, the window hidden and shown and losing focus (game time
+# stops and goes on), the home button, leaving the run, the result dialog, and home again with
+# the save written. Then one scripted battle screen drawn in a window and headless must give
+# the same pixels. Where to press comes from tests/tools/layout_probe, which plays the same
+# steps headless with the same seed (and so lists the bricks the window meets).
 set -u
 tezmo="$1"
 probe="$(dirname "$tezmo")/tests/tools/layout_probe"
@@ -10,9 +13,11 @@ command -v Xvfb >/dev/null || { echo "window_session: Xvfb is not installed"; ex
 command -v xdotool >/dev/null || { echo "window_session: xdotool is not installed"; exit 77; }
 work=$(mktemp -d)
 game=""
+other=""
 xvfb=""
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null
+    [ -n "$other" ] && kill "$other" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     rm -rf "$work"
 }
@@ -68,7 +73,7 @@ drag() {  # drag "X Y" "X Y" ...
     fail "the layout probe could not play the session headless"
 }
 
-display=":$((RANDOM % 400 + 500))"
+display="${TEZMO_TEST_DISPLAY:-:$((RANDOM % 400 + 500))}"
 Xvfb "$display" -screen 0 1080x1920x24 >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY="$display"
@@ -91,23 +96,109 @@ done
 wait_for "scene: main -> game" 20
 sleep 2
 # The tutorial closes for good once pressed: the save then remembers it.
+# A press that lands once the tutorial is gone would be a move on the board, so each press
+# waits up to three seconds for the save.
 for _ in 1 2 3 4 5 6; do
     # shellcheck disable=SC2046
     click $(at tutorial)
-    sleep 1
-    grep -rq '"First":1' "$work/data" 2>/dev/null && break
+    for _ in $(seq 15); do
+        grep -rq '"First":1' "$work/data" 2>/dev/null && break 2
+        sleep 0.2
+    done
 done
 grep -rq '"First":1' "$work/data" || fail "the tutorial's close button did not close it"
 
-# The board fills a brick a frame before the first turn: drag until the hero walks.
+# The straight run from the hero that the probe's bricks make longest (up to four cells):
+# "DR DC K" - the direction and how many of its cells share the first one's colour.
 read -r heroRow heroCol < <(awk '$1 == "hero" { print $2, $3; exit }' "$work/layout")
+read -r dirRow dirCol runLength < <(awk -v hr="$heroRow" -v hc="$heroCol" '
+    $1 == "top" { top[$2 "," $3] = $4 }
+    END {
+        split("-1,0 -1,-1 -1,1 0,-1 0,1", dirs, " ")
+        best = 0
+        for (d in dirs) {
+            split(dirs[d], v, ",")
+            first = top[(hr + v[1]) "," (hc + v[2])]
+            if (first == "" || first ~ /monster|hero/) continue
+            k = 1
+            while (k < 4 && top[(hr + v[1] * (k + 1)) "," (hc + v[2] * (k + 1))] == first) k++
+            if (k > best) { best = k; br = v[1]; bc = v[2] }
+        }
+        print br, bc, best
+    }' "$work/layout")
+[ "${runLength:-0}" -ge 2 ] || fail "the probe found no run of two bricks next to the hero"
+firstCell="$((heroRow + dirRow)) $((heroCol + dirCol))"
+lastCell="$((heroRow + dirRow * runLength)) $((heroCol + dirCol * runLength))"
+expected=""
+for k in $(seq 1 "$runLength"); do
+    expected="$expected $((heroRow + dirRow * k))|$((heroCol + dirCol * k))"
+done
+
+# A fast swipe: down on the first cell and, with no pause, one move to the last one, over
+# the cells between. The board fills a brick a frame before the first turn, so the swipe is
+# tried until the hero walks.
+swipe() {  # swipe "X Y" "X Y"
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$window" $1
+    sleep 0.2
+    # shellcheck disable=SC2086
+    xdotool mousedown 1 mousemove --window "$window" $2
+    sleep 0.2
+    xdotool mouseup 1
+}
 for _ in 1 2 3 4 5 6 7 8; do
-    drag "$(cell_at $((heroRow - 1)) "$heroCol")"
+    # shellcheck disable=SC2046,SC2086
+    swipe "$(cell_at $firstCell)" "$(cell_at $lastCell)"
     sleep 1.5
     grep -qF ">>>> super move:" "$work/err" && break
 done
 wait_for ">>>> super move:" 5
 sleep 4
+walked=$(grep -F ">>>> super move:" "$work/err" | sed 's/.*super move://; s/--.*//' | tr '\n' ' ')
+# The hero walks his chain once: every walked cell comes from the one swipe.
+[ " ${walked% }" = "$expected" ] ||
+    fail "the swipe walked '${walked% }', not every cell it crossed:$expected"
+
+# wait_more TEXT COUNT MESSAGE: until the log shows TEXT more than COUNT times.
+wait_more() {
+    local deadline=$((SECONDS + 5))
+    until [ "$(grep -cF -- "$1" "$work/err")" -gt "$2" ]; do
+        [ $SECONDS -ge $deadline ] && fail "$3"
+        sleep 0.2
+    done
+}
+
+# The game's CPU ticks so far (user and system).
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+
+# Hidden: game time holds, the loop sleeps on its events. Shown and focused: it goes on.
+xdotool windowunmap --sync "$window"
+wait_for "the window went away" 5
+sleep 1
+before=$(cpu_ticks)
+sleep 3
+hiddenTicks=$(( $(cpu_ticks) - before ))
+# 3 s at 100 ticks a second: a hidden window takes well under a tenth of a core.
+[ "$hiddenTicks" -le 30 ] || fail "the hidden window took $hiddenTicks CPU ticks in 3 s"
+xdotool windowmap --sync "$window"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+wait_for "the window is back" 5
+
+# Focus to another window (a second copy of the game) and back.
+awaySeen=$(grep -cF "the window went away" "$work/err")
+"$tezmo" --data-dir "$work/other-data" --scene main >/dev/null 2>"$work/other-err" &
+other=$!
+otherWindow=$(xdotool search --sync --pid "$other" 2>/dev/null | head -1)
+[ -n "$otherWindow" ] || fail "no window of the second game"
+sleep 1
+xdotool windowfocus --sync "$otherWindow"
+wait_more "the window went away" "$awaySeen" "losing focus did not hold game time"
+backSeen=$(grep -cF "the window is back" "$work/err")
+xdotool windowfocus --sync "$window"
+wait_more "the window is back" "$backSeen" "focus coming back did not let game time go on"
+kill -TERM "$other"
+wait "$other" 2>/dev/null
+other=""
 
 # Home, leave the run, confirm the result: pressed again until the game has gone home.
 for _ in 1 2 3 4 5; do
@@ -128,6 +219,22 @@ kill -TERM "$game"
 wait "$game"
 status=$?
 game=""
-[ "$status" -eq 0 ] || fail "the game exited with status $status"
+# SIGTERM ends the window after the frame in play, as 128 + 15.
+[ "$status" -eq 143 ] || fail "the game exited with status $status, not 143, on SIGTERM"
 grep -rq 'Coin' "$work/data" || fail "no save with the coins in the data directory"
+
+# One scripted battle screen, drawn in a window and headless: the same pixels.
+printf '%s\n' 'until view MainUI 10' 'wait 0.5' 'tap MainUI/fight' 'until scene game 10' \
+    'until view NewBeeUI 10' 'wait 0.5' 'tap NewBeeUI/panel/close' 'until turn 20' 'wait 1' \
+    "screenshot $work/window.png" >"$work/frame.script"
+"$tezmo" --script "$work/frame.script" --seed 5 --data-dir "$work/frame-window" \
+    >/dev/null 2>"$work/frame-window.err" || fail "the scripted window session failed"
+sed "s|$work/window.png|$work/headless.png|" "$work/frame.script" >"$work/frame-headless.script"
+"$tezmo" --headless --script "$work/frame-headless.script" --seed 5 \
+    --data-dir "$work/frame-headless" >/dev/null 2>"$work/frame-headless.err" ||
+    fail "the scripted headless session failed"
+grep -qF "drawn with the offscreen rasterizer" "$work/frame-window.err" ||
+    echo "window_session: the window had a graphics device; its frame is compared all the same"
+cmp -s "$work/window.png" "$work/headless.png" ||
+    fail "the window's frame and the headless frame of the same state differ"
 echo "window_session: passed"

@@ -93,15 +93,19 @@ TEST(AudioClipTest, LoadsShippedSoundsByName) {
     struct Case {
         const char* name;
         float seconds;
+        int channels;
     };
-    for (const Case& c : {Case{"Audio/click", 0.05f}, Case{"Audio/music", 14.545f},
-                          Case{"Audio/music_main", 16.0f}, Case{"Audio/explision", 0.19f}}) {
+    // Effects are mono, the music loops stereo (all Ogg Vorbis).
+    for (const Case& c : {Case{"Audio/click", 0.04f, 1}, Case{"Audio/music", 96.0f, 2},
+                          Case{"Audio/music_main", 72.0f, 2}, Case{"Audio/music_boss", 25.6f, 2},
+                          Case{"Audio/explision", 0.168f, 1}}) {
         auto clip = engine::AudioClip::Load(c.name);
         ASSERT_NE(clip, nullptr) << c.name;
         EXPECT_EQ(clip->name(), c.name);
+        EXPECT_EQ(clip->file().extension(), ".ogg") << c.name;
         EXPECT_NEAR(clip->length(), c.seconds, 0.001f) << c.name;
         EXPECT_EQ(clip->frequency(), 44100);
-        EXPECT_EQ(clip->channels(), 1);
+        EXPECT_EQ(clip->channels(), c.channels) << c.name;
     }
 }
 

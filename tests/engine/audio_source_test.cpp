@@ -173,7 +173,7 @@ TEST(AudioDeviceTest, MixerOpensOnTheDummyDriver) {
         AudioDevice::SetMusicVolume(0.5f);
         for (int i = 0; i < 5; ++i)
             engine->Frame(0.0625f);
-        EXPECT_FALSE(source->isPlaying());  // 0.19 s have passed
+        EXPECT_FALSE(source->isPlaying());  // its 0.17 s have passed
         music->Stop();
         EXPECT_FALSE(music->isPlaying());
         engine::World::Instance().DestroyAll();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,13 +26,19 @@ protected:
 
     std::filesystem::path Memo() const { return dir.Path() / "cache" / "fonts.json"; }
 
+    static engine::FontLocator::Face Installed() {
+        engine::FontLocator probe("");
+        return probe.Find(kInstalled).value();
+    }
+
     // A memo that names `file` for `family` with the stamp the file has now.
-    void WriteMemo(const std::string& family, const std::filesystem::path& file) const {
+    void WriteMemo(const std::string& family, const std::filesystem::path& file,
+                   int index = 0) const {
         const auto modified = std::filesystem::last_write_time(file).time_since_epoch().count();
         const nlohmann::json memo = {{"faces",
                                       {{family,
                                         {{"file", file.string()},
-                                         {"index", 0},
+                                         {"index", index},
                                          {"size", std::filesystem::file_size(file)},
                                          {"modified", static_cast<int64_t>(modified)}}}}}};
         std::filesystem::create_directories(Memo().parent_path());
@@ -71,9 +78,11 @@ TEST_F(FontLocatorTest, AFontFileThatChangedOrWentAwayIsAskedForAgain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::filesystem::path font = dir.Path() / "stand-in.ttf";
-        std::ofstream(font, std::ios::trunc) << "not really a font";
-        WriteMemo("Stand In Family", font);
+        // A copy of a real font: a remembered face is trusted only when it works.
+        const std::filesystem::path font = dir.Path() / "stand-in.ttc";
+        std::filesystem::copy_file(Installed().file, font,
+                                   std::filesystem::copy_options::overwrite_existing);
+        WriteMemo("Stand In Family", font, Installed().index);
         c.change(font);
 
         engine::LogCapture log;
@@ -85,6 +94,46 @@ TEST_F(FontLocatorTest, AFontFileThatChangedOrWentAwayIsAskedForAgain) {
         // fontconfig has no such family and offers a close one, which is said.
         EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "Stand In Family"), !c.recalled);
     }
+}
+
+TEST_F(FontLocatorTest, ARememberedFaceThatDoesNotWorkIsLookedUpAfreshAndRewritten) {
+    const std::filesystem::path notAFont = dir.Path() / "not-a-font.ttf";
+    std::ofstream(notAFont) << "not really a font";
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+        int index;
+    };
+    const Case cases[] = {
+        {"a face index the file does not have", Installed().file, 99},
+        {"a file that is no font", notAFont, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteMemo(kInstalled, c.file, c.index);
+        engine::LogCapture log;
+        engine::FontLocator locator(Memo());
+        const auto face = locator.Find(kInstalled);
+        ASSERT_TRUE(face.has_value());
+        EXPECT_EQ(locator.FontconfigQueries(), 1u);
+        EXPECT_EQ(face->file, Installed().file);
+        EXPECT_EQ(face->index, Installed().index);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "does not work"));
+
+        engine::FontLocator later(Memo());
+        const auto recalled = later.Find(kInstalled);
+        ASSERT_TRUE(recalled.has_value());
+        EXPECT_EQ(later.FontconfigQueries(), 0u) << "the memo was rewritten";
+        EXPECT_EQ(recalled->index, Installed().index);
+    }
+}
+
+TEST_F(FontLocatorTest, AMemoThatIsNotAFileIsNotWaitedFor) {
+    std::filesystem::create_directories(Memo().parent_path());
+    ASSERT_EQ(::mkfifo(Memo().c_str(), 0600), 0);
+    engine::FontLocator locator(Memo());
+    ASSERT_TRUE(locator.Find(kInstalled).has_value());
+    EXPECT_EQ(locator.FontconfigQueries(), 1u);
 }
 
 TEST_F(FontLocatorTest, OnlyExactMatchesAreRemembered) {

@@ -38,4 +38,30 @@ TEST(BackendLetterbox, OtherAspectRatios) {
     EXPECT_EQ(engine::LetterboxViewport(1000, 500, 0, 1), engine::RectF{});
 }
 
+struct PortraitCase {
+    int outputW, outputH;
+    engine::RectF expected;
+    const char* what;
+};
+
+class BackendPortraitViewportTest : public ::testing::TestWithParam<PortraitCase> {};
+
+TEST_P(BackendPortraitViewportTest, FillsPortraitOutputsAndKeepsAColumnOnOthers) {
+    const PortraitCase& c = GetParam();
+    EXPECT_EQ(engine::PortraitViewport(c.outputW, c.outputH), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, BackendPortraitViewportTest,
+    ::testing::Values(PortraitCase{1080, 1920, {0, 0, 1080, 1920}, "9:16"},
+                      PortraitCase{1080, 2340, {0, 0, 1080, 2340}, "9:19.5"},
+                      PortraitCase{1080, 2520, {0, 0, 1080, 2520}, "9:21, the tallest filled"},
+                      PortraitCase{1536, 2048, {0, 0, 1536, 2048}, "3:4, the widest filled"},
+                      PortraitCase{1537, 2048, {0, 0, 1536, 2048}, "a pixel wider than 3:4"},
+                      PortraitCase{1000, 1000, {125, 0, 750, 1000}, "square: a 3:4 column"},
+                      PortraitCase{1920, 1080, {555, 0, 810, 1080}, "desktop: a 3:4 column"},
+                      PortraitCase{900, 2400, {0, 150, 900, 2100}, "taller than 9:21"},
+                      PortraitCase{0, 960, {0, 0, 0, 0}, "no output"},
+                      PortraitCase{540, -5, {0, 0, 0, 0}, "nonsense size"}));
+
 }  // namespace

@@ -63,7 +63,11 @@ TEST_F(BackendOffscreenTest, IsAHeadlessPortraitFrameWithoutAudioDevice) {
 
     auto wide = engine::CreateBackend({.headless = true, .width = 1000, .height = 1000});
     ASSERT_NE(wide, nullptr);
-    EXPECT_EQ(wide->Device().Viewport(), (RectF{219, 0, 562, 1000}));
+    EXPECT_EQ(wide->Device().Viewport(), (RectF{125, 0, 750, 1000}));  // a 3:4 column
+
+    auto tall = engine::CreateBackend({.headless = true, .width = 1080, .height = 2340});
+    ASSERT_NE(tall, nullptr);
+    EXPECT_EQ(tall->Device().Viewport(), (RectF{0, 0, 1080, 2340}));
 }
 
 TEST_F(BackendOffscreenTest, RefusesSizesThatAreNotPositive) {

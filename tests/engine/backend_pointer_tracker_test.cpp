@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "engine/backend/PointerTracker.h"
@@ -11,6 +13,13 @@ using Type = InputEvent::Type;
 
 InputEvent At(Type type, float x, float y) {
     return {type, {x, y}};
+}
+
+std::string TestName(std::string name) {
+    for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    }
+    return name;
 }
 
 struct Expected {
@@ -76,13 +85,65 @@ INSTANTIATE_TEST_SUITE_P(
                       TrackerCase{"pause while held releases",
                                   {{At(Type::PointerDown, 3, 4)}, {At(Type::Paused, 0, 0)}},
                                   {{true, true, false, 3, 4}, {false, false, true, 3, 4}}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    [](const auto& info) { return TestName(info.param.name); });
+
+struct QueueCase {
+    const char* name;
+    std::vector<std::vector<InputEvent>> frames;
+    std::vector<std::vector<InputEvent>> queued;  // pointerEvents after each frame
+};
+
+class BackendPointerQueueTest : public ::testing::TestWithParam<QueueCase> {};
+
+TEST_P(BackendPointerQueueTest, EveryChangeOfTheFrameIsQueuedInOrder) {
+    const QueueCase& c = GetParam();
+    engine::PointerTracker tracker;
+    ASSERT_EQ(c.frames.size(), c.queued.size());
+    for (size_t f = 0; f < c.frames.size(); ++f) {
+        tracker.BeginFrame();
+        for (const auto& event : c.frames[f])
+            tracker.Apply(event);
+        const std::vector<InputEvent>& got = tracker.Events().pointerEvents;
+        SCOPED_TRACE(testing::Message() << c.name << ", frame " << f);
+        ASSERT_EQ(got.size(), c.queued[f].size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].type, c.queued[f][i].type) << "event " << i;
+            EXPECT_FLOAT_EQ(got[i].position.x, c.queued[f][i].position.x) << "event " << i;
+            EXPECT_FLOAT_EQ(got[i].position.y, c.queued[f][i].position.y) << "event " << i;
         }
-        return name;
-    });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, BackendPointerQueueTest,
+    ::testing::Values(QueueCase{"press and moves in one frame",
+                                {{At(Type::PointerDown, 1, 1), At(Type::PointerMove, 2, 2),
+                                  At(Type::PointerMove, 3, 3)},
+                                 {}},
+                                {{At(Type::PointerDown, 1, 1), At(Type::PointerMove, 2, 2),
+                                  At(Type::PointerMove, 3, 3)},
+                                 {}}},
+                      QueueCase{"a whole swipe in one frame",
+                                {{At(Type::PointerDown, 1, 1), At(Type::PointerMove, 5, 5),
+                                  At(Type::PointerUp, 9, 9)}},
+                                {{At(Type::PointerDown, 1, 1), At(Type::PointerMove, 5, 5),
+                                  At(Type::PointerUp, 9, 9)}}},
+                      QueueCase{"a second press while held is a move",
+                                {{At(Type::PointerDown, 1, 1), At(Type::PointerDown, 4, 4)}},
+                                {{At(Type::PointerDown, 1, 1), At(Type::PointerMove, 4, 4)}}},
+                      QueueCase{"a release without a press is not queued",
+                                {{At(Type::PointerUp, 7, 7), At(Type::PointerMove, 8, 8)}},
+                                {{At(Type::PointerMove, 8, 8)}}},
+                      QueueCase{"focus lost while held lifts where the pointer was",
+                                {{At(Type::PointerDown, 3, 4), At(Type::PointerMove, 5, 6),
+                                  At(Type::Paused, 0, 0), At(Type::Resized, 0, 0)}},
+                                {{At(Type::PointerDown, 3, 4), At(Type::PointerMove, 5, 6),
+                                  At(Type::PointerUp, 5, 6)}}},
+                      QueueCase{
+                          "the next frame starts empty",
+                          {{At(Type::PointerDown, 1, 1)}, {}, {At(Type::PointerMove, 2, 2)}},
+                          {{At(Type::PointerDown, 1, 1)}, {}, {At(Type::PointerMove, 2, 2)}}}),
+    [](const auto& info) { return TestName(info.param.name); });
 
 TEST(BackendPointerTracker, QuitStaysSetAndPauseResumeReportOnce) {
     engine::PointerTracker tracker;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/backend/RasterCache.h"
+#include "engine/backend/RasterEntry.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/ScopedEnvironment.h"
 
 namespace engine {
@@ -18,9 +20,11 @@ namespace fs = std::filesystem;
 class RasterCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // One folder per process: the cases of a parameterised test run side by side.
         _root = fs::temp_directory_path() /
                 ("tezmo-raster-test-" +
-                 std::to_string(::testing::UnitTest::GetInstance()->current_test_info()->line()));
+                 std::to_string(::testing::UnitTest::GetInstance()->current_test_info()->line()) +
+                 "-" + std::to_string(::getpid()));
         fs::remove_all(_root);
         fs::create_directories(_root / "art");
         _environment.Set("XDG_CACHE_HOME", (_root / "cache").string());
@@ -71,6 +75,57 @@ TEST_F(RasterCacheTest, AStoredPictureLoadsBackAndAChangedFileMisses) {
     EXPECT_FALSE(RasterCache::Load(file, 2.0f)) << "another scale is another entry";
     std::ofstream(file) << "edited, and longer";
     EXPECT_FALSE(RasterCache::Load(file, 1.0f));
+}
+
+// Ways an entry may be damaged on the disk, each applied to a stored entry's bytes.
+struct Damage {
+    const char* name;
+    void (*apply)(std::string& bytes);
+};
+
+class RasterDamageTest : public RasterCacheTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(RasterDamageTest, ADamagedEntryIsDroppedNotDrawn) {
+    const fs::path file = StoreAged("a.svg", std::chrono::hours(0));
+    const fs::path entry = NewestEntry();
+    std::string bytes = Paths::ReadFile(entry).value();
+    GetParam().apply(bytes);
+    std::ofstream(entry, std::ios::binary | std::ios::trunc) << bytes;
+
+    EXPECT_FALSE(RasterCache::Load(file, 1.0f));
+    EXPECT_FALSE(fs::exists(entry));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, RasterDamageTest,
+    ::testing::Values(Damage{"a_pixel", [](std::string& b) { b[b.size() / 2] ^= 0x10; }},
+                      Damage{"cut_short", [](std::string& b) { b.resize(b.size() - 1); }},
+                      Damage{"grown", [](std::string& b) { b += "more"; }},
+                      Damage{"wider", [](std::string& b) { b[8] = 17; }},
+                      Damage{"huge", [](std::string& b) { b[11] = 0x7f; }},
+                      Damage{"older_version", [](std::string& b) { b[7] = '1'; }},
+                      Damage{"empty", [](std::string& b) { b.clear(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RasterEntryTest, WhatIsEncodedDecodesToTheSamePicture) {
+    RgbaImage image{3, 2, {}};
+    for (int i = 0; i < 3 * 2 * 4; ++i)
+        image.pixels.push_back(static_cast<uint8_t>(i * 7));
+    const auto bytes = RasterEntry::Encode(image);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), RasterEntry::kHeaderBytes + image.pixels.size());
+    std::string problem;
+    const auto decoded = RasterEntry::Decode(*bytes, problem);
+    ASSERT_TRUE(decoded) << problem;
+    EXPECT_EQ(decoded->width, 3);
+    EXPECT_EQ(decoded->height, 2);
+    EXPECT_EQ(decoded->pixels, image.pixels);
+}
+
+TEST(RasterEntryTest, APictureWhoseSizeAndPixelsDisagreeIsNotEncoded) {
+    EXPECT_FALSE(RasterEntry::Encode(RgbaImage{4, 4, std::vector<uint8_t>(10)}));
+    EXPECT_FALSE(RasterEntry::Encode(RgbaImage{0, 4, {}}));
+    EXPECT_FALSE(RasterEntry::Encode(RgbaImage{9000, 1, std::vector<uint8_t>(9000 * 4)}));
 }
 
 TEST_F(RasterCacheTest, UnderItsBudgetNothingIsRemoved) {

@@ -68,6 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"一二，三四", 30, {"一二，", "三四"}},
         LayoutCase{"一二」三", 20, {"一", "二」", "三"}},
         LayoutCase{"2个敌人。", 40, {"2个敌", "人。"}},
+        // A last line of one or two characters is balanced onto a narrower setting.
+        LayoutCase{"一二三四五六七八九", 80, {"一二三四五六", "七八九"}},
+        LayoutCase{"一二三四五六七八九\nOK", 80, {"一二三四五六", "七八九", "OK"}},
+        LayoutCase{"one two three four five six x", 100, {"one two", "three four", "five six x"}},
+        // Not when it cannot be done on as many lines, nor for a paragraph of its own.
+        LayoutCase{"一二三四五", 40, {"一二三四", "五"}},
+        LayoutCase{"一二三四\nOK", 40, {"一二三四", "OK"}},
         LayoutCase{"第1波 wave", 40, {"第1波", "wave"}}, LayoutCase{"ok 你好", 40, {"ok 你", "好"}},
         LayoutCase{"one   two", 30, {"one", "two"}},  // spaces at a wrap go
         LayoutCase{"  lead", 0, {"  lead"}},          // spaces after '\n' or start stay

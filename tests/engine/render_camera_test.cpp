@@ -48,11 +48,11 @@ TEST_F(RenderCameraTest, WorldToScreenMapsTheSceneOntoTheViewport) {
     }
 }
 
-TEST_F(RenderCameraTest, RoundTripsKeepDepthOnALetterboxedOutputAndAMovedCamera) {
-    engine::Screen::SetFallbackOutputSize(1200, 1920);  // 60 px of letterbox on each side
+TEST_F(RenderCameraTest, RoundTripsKeepDepthOnALandscapeOutputAndAMovedCamera) {
+    engine::Screen::SetFallbackOutputSize(1920, 1200);  // a 900 px column in the middle
     const Camera* camera = MakeMainCamera({2.0f, -1.0f, -10.0f});
-    EXPECT_FLOAT_EQ(camera->pixelRect().x, 60.0f);
-    ExpectNear(camera->WorldToScreenPoint({2.0f, -1.0f, 0.0f}), {600.0f, 960.0f, 10.0f});
+    EXPECT_FLOAT_EQ(camera->pixelRect().x, 510.0f);
+    ExpectNear(camera->WorldToScreenPoint({2.0f, -1.0f, 0.0f}), {960.0f, 600.0f, 10.0f});
     for (const Vector3 world : {Vector3{0.3f, 4.1f, 9.0f}, Vector3{-3.0f, -5.5f, 2.5f}}) {
         ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world)), world);
     }

@@ -186,20 +186,21 @@ TEST_F(RenderDrawTest, TheClipPlaneHidesWhatLiesBehindIt) {
     EXPECT_EQ(RedInSquare(DrawFrame()), 75 * 75);  // no direction, no plane
 }
 
-TEST_F(RenderDrawTest, NothingIsDrawnInTheLetterbox) {
+TEST_F(RenderDrawTest, NothingIsDrawnBesideTheColumnOfALandscapeOutput) {
     backend.reset();
     engine::Graphics::Detach();
-    backend = engine::CreateBackend({.headless = true, .width = 740, .height = 960});
+    // A 720 px column from x = 280.
+    backend = engine::CreateBackend({.headless = true, .width = 1280, .height = 960});
     ASSERT_NE(backend, nullptr);
     engine::Graphics::Attach(&backend->Device(), &backend->Text());
     world->ClearCaches();  // the textures belonged to the old device
     auto* wide = MakeSprite("Texture/red", {});
     wide->transform().SetLocalScale({30.0f, 1.0f, 1.0f});
     const auto frame = DrawFrame();
-    EXPECT_EQ(frame.At(99, 480), rendertest::kBlack);
-    EXPECT_EQ(frame.At(101, 480), kRed);
-    EXPECT_EQ(frame.At(639, 480), kRed);
-    EXPECT_EQ(frame.At(641, 480), rendertest::kBlack);
+    EXPECT_EQ(frame.At(279, 480), rendertest::kBlack);
+    EXPECT_EQ(frame.At(281, 480), kRed);
+    EXPECT_EQ(frame.At(998, 480), kRed);
+    EXPECT_EQ(frame.At(1001, 480), rendertest::kBlack);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/Letterbox.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -104,31 +105,93 @@ INSTANTIATE_TEST_SUITE_P(
 struct ScreenCase {
     int width;
     int height;
-    RectF viewport;  // the 9:16 area of the output
+    RectF viewport;  // the portrait part of the output
+    Vector2 canvas;  // the root canvas's size in canvas units
 };
 
 class UiScreenTest : public uitest::UiTest, public ::testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(UiScreenTest, ScalesWithTheViewportHeight) {
+TEST_P(UiScreenTest, KeepsTheReferenceRectangleWholeOnEveryAspect) {
     const ScreenCase& c = GetParam();
-    const RectF viewport = engine::LetterboxViewport(c.width, c.height);
+    const RectF viewport = engine::PortraitViewport(c.width, c.height);
     ExpectRect(viewport, c.viewport);
-    auto* canvas = MakeCanvas();
-    auto* node = MakeRect(canvas, "node", {-240, 460}, {200, 100});  // canvas (200, 450)
-    const float s = c.viewport.h / 1920.0f;
+    const Vector2 canvas = engine::Canvas::SizeFor(viewport);
+    EXPECT_NEAR(canvas.x, c.canvas.x, 0.05f);
+    EXPECT_NEAR(canvas.y, c.canvas.y, 0.05f);
+    // One canvas unit is the same number of pixels across and down.
+    const float s = c.viewport.w / c.canvas.x;
+    EXPECT_NEAR(engine::Canvas::ScaleFor(viewport), c.viewport.h / c.canvas.y, 1e-4f);
+    auto* root = MakeCanvas();
+    auto* node = MakeRect(root, "node", {-240, 460}, {200, 100});
+    const float left = c.canvas.x * 0.5f - 240 - 100;
+    const float top = c.canvas.y * 0.5f - 460 - 50;
     ExpectRect(RectTransform::Of(*node).ScreenRect(viewport),
-               {c.viewport.x + 200 * s, c.viewport.y + 450 * s, 200 * s, 100 * s}, 0.05f);
+               {c.viewport.x + left * s, c.viewport.y + top * s, 200 * s, 100 * s}, 0.05f);
     const Vector2 back = engine::Canvas::ScreenToCanvas(
         engine::Canvas::CanvasToScreen({-240, 460}, viewport), viewport);
     EXPECT_NEAR(back.x, -240, 0.01f);
     EXPECT_NEAR(back.y, 460, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, UiScreenTest,
-                         ::testing::Values(ScreenCase{1080, 1920, {0, 0, 1080, 1920}},
-                                           ScreenCase{540, 960, {0, 0, 540, 960}},
-                                           ScreenCase{1000, 1000, {219, 0, 562, 1000}},
-                                           ScreenCase{720, 1600, {0, 160, 720, 1280}}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, UiScreenTest,
+    ::testing::Values(ScreenCase{1080, 1920, {0, 0, 1080, 1920}, {1080, 1920}},
+                      ScreenCase{540, 960, {0, 0, 540, 960}, {1080, 1920}},
+                      ScreenCase{1080, 2340, {0, 0, 1080, 2340}, {1080, 2340}},  // 9:19.5
+                      ScreenCase{720, 1680, {0, 0, 720, 1680}, {1080, 2520}},    // 9:21
+                      ScreenCase{1536, 2048, {0, 0, 1536, 2048}, {1440, 1920}},  // 3:4
+                      ScreenCase{1000, 1000, {125, 0, 750, 1000}, {1440, 1920}},
+                      ScreenCase{720, 2000, {0, 160, 720, 1680}, {1080, 2520}}));
+
+class UiCanvasFitTest : public uitest::UiTest {
+protected:
+    void TearDown() override {
+        engine::Screen::SetFallbackOutputSize(engine::Screen::kDefaultWidth,
+                                              engine::Screen::kDefaultHeight);
+        uitest::UiTest::TearDown();
+    }
+    static RectTransform& Anchored(engine::GameObject* parent, const std::string& name,
+                                   Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                                   Vector2 sizeDelta) {
+        auto& rect = RectTransform::Of(*engine::GameObject::Create(name, parent));
+        rect.SetAnchors(anchorMin, anchorMax);
+        rect.SetPivot(pivot);
+        rect.SetSizeDelta(sizeDelta);
+        rect.SetAnchoredPosition({0, 0});
+        return rect;
+    }
+};
+
+TEST_F(UiCanvasFitTest, AnchoredRectanglesFollowTheScreenWhenItChangesSize) {
+    auto* canvas = MakeCanvas();
+    auto& top = Anchored(canvas, "top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 160});
+    auto& bottom = Anchored(canvas, "bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 300});
+    auto& backdrop = Anchored(canvas, "backdrop", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+    auto& dialog = Anchored(canvas, "dialog", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {800, 600});
+    auto* button = MakeRect(&dialog.gameObject(), "ok", {0, -200}, {300, 100});
+    struct Case {
+        int width, height;
+        Vector2 canvas;
+    };
+    for (const Case& c : {Case{1080, 2340, {1080, 2340}}, Case{1536, 2048, {1440, 1920}},
+                          Case{1080, 1920, {1080, 1920}}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        engine::Screen::SetFallbackOutputSize(c.width, c.height);
+        Frame();
+        ExpectRect(top.CanvasRect(), {0, 0, c.canvas.x, 160});
+        ExpectRect(bottom.CanvasRect(), {0, c.canvas.y - 300, c.canvas.x, 300});
+        ExpectRect(backdrop.CanvasRect(), {0, 0, c.canvas.x, c.canvas.y});
+        const float left = (c.canvas.x - 800) / 2;
+        const float up = (c.canvas.y - 600) / 2;
+        ExpectRect(dialog.CanvasRect(), {left, up, 800, 600});
+        ExpectRect(RectTransform::Of(*button).CanvasRect(), {left + 250, up + 450, 300, 100});
+        // Screen pixels and canvas units agree through the new scale.
+        const Vector2 centre =
+            engine::Canvas::ScreenToCanvas({c.width * 0.5f, static_cast<float>(c.height)});
+        EXPECT_NEAR(centre.x, 0, 0.01f);
+        EXPECT_NEAR(centre.y, -c.canvas.y / 2, 0.01f);
+    }
+}
 
 class UiRectTest : public uitest::UiTest {};
 

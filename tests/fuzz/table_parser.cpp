@@ -1,10 +1,14 @@
-// The table reader on arbitrary bytes: no crash, hang or undefined behaviour, whatever the file.
+// The table reader, and the checker's look at a file's layout, on arbitrary bytes: no crash,
+// hang or undefined behaviour, whatever the file.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "engine/platform/Log.h"
+#include "QuietLog.h"
+#include "config/TableLayout.h"
+#include "config/TableReport.h"
 #include "third/Table/ITableItem.h"
 #include "third/Table/TableField.h"
 #include "third/Table/TableParser.h"
@@ -50,16 +54,22 @@ struct FuzzRecord : ITableItem {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        return true;
-    }();
-    (void)quiet;
+    fuzz::QuietLog();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto table = TableParser::ParseText<FuzzRecord>("Tables/Fuzz", text);
     for (const FuzzRecord& record : table.records) {
         Tezmo::TzTools::GetIntListByStr(record.Pool, '|');
         Tezmo::TzTools::GetPointListByStr(record.Range);
     }
+    static const std::vector<std::string> columns = [] {
+        std::vector<std::string> names;
+        for (const auto& field : FuzzRecord::Fields())
+            names.push_back(field.Name());
+        return names;
+    }();
+    Framework::Scripts::Table::Data::TableReport report;
+    Framework::Scripts::Table::Data::TableLayout::Check("Fuzz", text, columns, report);
+    for (const auto& issue : report.Issues())
+        (void)issue.Line();
     return 0;
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "common/Camera2D.h"
@@ -29,8 +31,8 @@ TEST_F(Camera2DTest, TheSizeFitsTheSceneWidthAcrossTheScreen) {
     };
     for (const Case& c :
          {Case{720, 1080, 1920, 6.4f}, Case{720, 540, 960, 6.4f}, Case{720, 720, 1280, 6.4f},
-          Case{1080, 1080, 1920, 9.6f}, Case{720, 1080, 1080, 3.6f}, Case{720, 0, 1920, 0.0f},
-          Case{720, 1080, 0, 0.0f}}) {
+          Case{1080, 1080, 1920, 9.6f}, Case{720, 1080, 2340, 7.8f}, Case{720, 1080, 2520, 8.4f},
+          Case{720, 0, 1920, 0.0f}, Case{720, 1080, 0, 0.0f}}) {
         SCOPED_TRACE(testing::Message()
                      << c.sceneWidth << " on " << c.screenWidth << " x " << c.screenHeight);
         EXPECT_NEAR(Camera2D::OrthographicSizeFor(c.sceneWidth, c.screenWidth, c.screenHeight),
@@ -47,21 +49,50 @@ TEST_F(Camera2DTest, SizesItsCameraOnCreation) {
     EXPECT_NEAR(camera->viewBounds().size.x, 7.2f, 1e-4f);
 }
 
+TEST_F(Camera2DTest, ScreensWiderThanNineBySixteenKeepTheSceneHeight) {
+    struct Case {
+        float screenWidth, screenHeight, size;
+    };
+    // A tablet, a square window and a landscape one: the 12.8 units of a 720 px scene's 9:16
+    // height fit top to bottom and more than 7.2 units show across.
+    for (const Case& c : {Case{1536, 2048, 6.4f}, Case{1080, 1080, 6.4f}, Case{1920, 1080, 6.4f}}) {
+        SCOPED_TRACE(testing::Message() << c.screenWidth << " x " << c.screenHeight);
+        EXPECT_NEAR(Camera2D::OrthographicSizeFor(720, c.screenWidth, c.screenHeight), c.size,
+                    1e-5f);
+    }
+}
+
 TEST_F(Camera2DTest, TheMainCameraTemplateShowsTheSceneWidth) {
-    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{540, 960}, std::pair{1440, 1920}}) {
-        SCOPED_TRACE(testing::Message() << w << " x " << h);
-        engine::Screen::SetFallbackOutputSize(w, h);
+    struct Case {
+        int width, height;
+        float size;
+    };
+    for (const Case& c : {Case{1080, 1920, 6.4f}, Case{540, 960, 6.4f}, Case{1080, 2340, 7.8f},
+                          Case{1536, 2048, 6.4f}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        engine::Screen::SetFallbackOutputSize(c.width, c.height);
         engine::GameObject* node =
             engine::Templates::Instance().Instantiate("Prefabs/camera/MainCamera");
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->name(), "MainCamera");
         auto* camera = node->GetComponent<engine::Camera>();
         ASSERT_NE(camera, nullptr);
-        EXPECT_FLOAT_EQ(camera->orthographicSize(), 6.4f);
-        EXPECT_FLOAT_EQ(camera->pixelsPerUnit() * 7.2f,
-                        static_cast<float>(engine::Screen::width()));
+        EXPECT_NEAR(camera->orthographicSize(), c.size, 1e-5f);
+        // The scene's 7.2 units span the screen's width, or its 9:16 part on a tablet.
+        const float across = std::min(static_cast<float>(engine::Screen::width()),
+                                      engine::Screen::height() * 9.0f / 16.0f);
+        EXPECT_NEAR(camera->pixelsPerUnit() * 7.2f, across, 0.01f);
         engine::GameObject::DestroyImmediate(node);
     }
+}
+
+TEST_F(Camera2DTest, FollowsTheScreenWhenItChangesSize) {
+    engine::Screen::SetFallbackOutputSize(1080, 1920);
+    engine::Camera* camera = MakeCamera(720);
+    ASSERT_NEAR(camera->orthographicSize(), 6.4f, 1e-5f);
+    engine::Screen::SetFallbackOutputSize(1080, 2340);  // the window is made taller
+    Frame();
+    EXPECT_NEAR(camera->orthographicSize(), 7.8f, 1e-5f);
 }
 
 TEST_F(Camera2DTest, AZeroSizedScreenIsSkipped) {

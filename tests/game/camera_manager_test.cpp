@@ -64,6 +64,35 @@ TEST_F(CameraManagerTest, TheConversionDoesNotDependOnTheWindowSize) {
         ExpectPoint(Cameras().ConvertToCanvasSpace(c.world), c.canvas);
 }
 
+TEST_F(CameraManagerTest, OnEveryAspectAConvertedPointLandsOnTheWorldPointsPixel) {
+    // What the focus markers and the coins' flight rely on: a marker placed at the converted
+    // point covers the monster, and a screen point read through the UI camera is the pixel
+    // the canvas draws there.
+    for (auto [w, h] : {std::pair{1080, 2340}, std::pair{1080, 2520}, std::pair{1536, 2048},
+                        std::pair{1920, 1080}}) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        engine::Screen::SetFallbackOutputSize(w, h);
+        engine::GameObject* mainNode = Make("MainCamera");
+        engine::GameObject* uiNode = Make("UICamera");
+        const engine::Camera* main = mainNode->GetComponent<engine::Camera>();
+        const engine::Camera* ui = uiNode->GetComponent<engine::Camera>();
+        for (const engine::Vector3 world :
+             {engine::Vector3{0.0f, 0.0f, 0.0f}, engine::Vector3{2.5f, -4.0f, 1.0f},
+              engine::Vector3{-3.0f, 5.5f, 0.0f}}) {
+            const engine::Vector3 pixel = main->WorldToScreenPoint(world);
+            const engine::Vector2 canvas = Cameras().ConvertToCanvasSpace(world);
+            const engine::Vector2 drawn = engine::Canvas::CanvasToScreen(canvas);
+            EXPECT_NEAR(drawn.x, pixel.x, 0.01f);
+            EXPECT_NEAR(drawn.y, pixel.y, 0.01f);
+            const engine::Vector3 seen = ui->WorldToScreenPoint({canvas.x, canvas.y, 0.0f});
+            EXPECT_NEAR(seen.x, pixel.x, 0.01f);
+            EXPECT_NEAR(seen.y, pixel.y, 0.01f);
+        }
+        engine::GameObject::DestroyImmediate(mainNode);
+        engine::GameObject::DestroyImmediate(uiNode);
+    }
+}
+
 TEST_F(CameraManagerTest, AMovedWorldCameraShiftsTheResult) {
     Make("MainCamera")->transform().SetPosition({1.0f, -2.0f, -10.0f});
     Make("UICamera");

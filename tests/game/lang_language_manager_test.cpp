@@ -8,6 +8,7 @@
 #include "config/LanguageDataManager.h"
 #include "engine/platform/Log.h"
 #include "game/table/TempTablesDirectory.h"
+#include "kit/SystemLocale.h"
 #include "kit/TestConstants.h"
 #include "third/EventManager.h"
 #include "third/LanguageManager.h"
@@ -49,11 +50,13 @@ protected:
     static LanguageManager& Language() { return LanguageManager::Instance(); }
 
     TezmoTest::TempTablesDirectory _tables;
+    // A player on a simplified-Chinese system who never chose a language.
+    kit::SystemLocale _system{"", "zh_CN.UTF-8"};
     int _switches = 0;
     std::vector<size_t> _payloadSizes;
 };
 
-TEST_F(LanguageManagerTest, StartsInEnglishAndInitSwitchesToLanguageZeroOnce) {
+TEST_F(LanguageManagerTest, StartsInEnglishAndInitSwitchesToTheSystemsChineseOnce) {
     EXPECT_EQ(Language().currentLanguageID(), 1);
     EXPECT_EQ(Language().GetText(7), "English");
     EXPECT_EQ(Language().CurrentFont(), "");

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/table/TempTablesDirectory.h"
+#include "kit/SystemLocale.h"
 #include "kit/TestConstants.h"
 #include "third/EventManager.h"
 #include "third/LanguageComponents.h"
@@ -64,6 +65,8 @@ protected:
     }
 
     TezmoTest::TempTablesDirectory _tables;
+    // Init starts in simplified Chinese: the system's language, nothing chosen.
+    kit::SystemLocale _system{"", "zh_CN.UTF-8"};
     std::unique_ptr<engine::Engine> _engine;
 };
 

@@ -26,7 +26,8 @@ using engine::UiVertex;
 
 constexpr const char* kFontResource = "Fonts/TaoBaoMaiCaiTi-Regular";
 
-class BestFitTextTest : public ::testing::Test {
+// A headless canvas with a real text rasteriser, drawn on demand.
+class CanvasTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _engine = std::make_unique<engine::Engine>();
@@ -34,15 +35,8 @@ protected:
         _backend = engine::CreateBackend({.headless = true, .width = 540, .height = 960});
         ASSERT_NE(_backend, nullptr);
         engine::Graphics::Attach(&_backend->Device(), &_backend->Text());
-        engine::GameObject* canvas = engine::GameObject::Create("canvas");
+        canvas = engine::GameObject::Create("canvas");
         canvas->AddComponent<engine::Canvas>();
-        engine::GameObject* node = engine::GameObject::Create("label", canvas);
-        engine::RectTransform::Of(*node).SetSize({240, 60});
-        label = node->AddComponent<BestFitText>();
-        label->SetFont(kFontResource);
-        label->SetBestFit(true);
-        label->SetBestFitRange(10, 40);
-        _engine->Frame(1.0f / 60.0f);
     }
     void TearDown() override {
         engine::Graphics::Detach();
@@ -53,15 +47,34 @@ protected:
         _renderer.Render(_backend->Device());
         _backend->Device().Present();
     }
+    void Frame() { _engine->Frame(1.0f / 60.0f); }
+
+    engine::GameObject* canvas = nullptr;
+
+private:
+    std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<engine::Backend> _backend;
+    engine::CanvasRenderer _renderer;
+};
+
+class BestFitTextTest : public CanvasTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(CanvasTest::SetUp());
+        engine::GameObject* node = engine::GameObject::Create("label", canvas);
+        engine::RectTransform::Of(*node).SetSize({240, 60});
+        label = node->AddComponent<BestFitText>();
+        label->SetFont(kFontResource);
+        label->SetBestFit(true);
+        label->SetBestFitRange(10, 40);
+        Frame();
+    }
     // The rule's answer for `text` in the 240 x 60 box.
     int Fit(const std::string& text) {
         label->SetText(text);
         return label->FittedSize();
     }
 
-    std::unique_ptr<engine::Engine> _engine;
-    std::unique_ptr<engine::Backend> _backend;
-    engine::CanvasRenderer _renderer;
     BestFitText* label = nullptr;
 };
 
@@ -134,6 +147,25 @@ TEST_F(BestFitTextTest, ALineThatFitsAtItsChosenSizeDoesNotWrapWhenDrawn) {
         }
     }
     EXPECT_GT(checked, 60);
+}
+
+// A title in its ribbon: a single-line label shrinks until its one line fits, where a
+// wrapping one would break onto a second line.
+TEST_F(BestFitTextTest, ASingleLineLabelShrinksInsteadOfWrapping) {
+    engine::GameObject* node = engine::GameObject::Create("title", label->gameObject().parent());
+    engine::RectTransform::Of(*node).SetSize({300, 70});
+    auto* title = node->AddComponent<engine::Text>();
+    title->SetFont(kFontResource);
+    title->SetBestFit(true);
+    title->SetBestFitRange(12, 56);
+    title->SetText("レベルアップ！強化をひとつ選ぼう");
+    Draw();
+    const int wrapped = title->effectiveFontSize();
+    title->SetSingleLine(true);
+    Draw();
+    EXPECT_EQ(title->drawnLineCount(), 1);
+    EXPECT_LE(title->drawnBlock().w, 300.0f + 1.0f);
+    EXPECT_LT(title->effectiveFontSize(), wrapped);
 }
 
 TEST_F(BestFitTextTest, VisibleLinesIsTheLineCountOfTheDrawnText) {
@@ -280,6 +312,66 @@ TEST_F(TextGradientTest, TheTemplateSetsEveryField) {
     ASSERT_EQ(loaded->effectGradient().keys().size(), 2u);
     EXPECT_EQ(loaded->effectGradient().Evaluate(0.0f).ToColor(), (Color{255, 0, 0, 255}));
     EXPECT_EQ(loaded->effectGradient().Evaluate(1.0f).ToColor(), (Color{0, 0, 255, 255}));
+}
+
+// Drawn for real: the gradient sees a quad per glyph, so an inner colour key lands on the
+// middle glyphs and the mark-up colours reach the blend.
+class DrawnGradientTest : public CanvasTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(CanvasTest::SetUp());
+        engine::GameObject* node = engine::GameObject::Create("label", canvas);
+        engine::RectTransform::Of(*node).SetSize({600, 80});
+        label = node->AddComponent<engine::Text>();
+        label->SetFont(kFontResource);
+        label->SetFontSize(40);
+        label->SetAlignment(engine::TextAnchor::MiddleCenter);
+        gradient = node->AddComponent<TextGradient>();
+        // Keep a copy of what the effect made, vertex by vertex.
+        label->SetVertexModifier([this](std::vector<UiVertex>& vertices) {
+            gradient->ModifyMesh(vertices);
+            seen = vertices;
+        });
+        Frame();
+    }
+    void DrawAgain() {
+        seen.clear();
+        Draw();
+    }
+
+    engine::Text* label = nullptr;
+    TextGradient* gradient = nullptr;
+    std::vector<UiVertex> seen;
+};
+
+TEST_F(DrawnGradientTest, EveryGlyphIsAQuadAndAnInnerKeyColoursTheMiddle) {
+    gradient->SetEffectGradient(
+        ColorGradient({{0.0f, {1, 0, 0, 1}}, {0.5f, {0, 1, 0, 1}}, {1.0f, {0, 0, 1, 1}}}));
+    label->SetText("ABCDE");
+    DrawAgain();
+    ASSERT_EQ(seen.size(), 5u * 4u);
+    for (size_t g = 1; g < 5; ++g)
+        EXPECT_GT(seen[g * 4].position.x, seen[(g - 1) * 4].position.x) << g;
+    // The ends take the outer keys, the middle glyph the inner green.
+    EXPECT_EQ(seen[0].color, (Color{255, 0, 0, 255}));
+    EXPECT_EQ(seen[19].color, (Color{0, 0, 255, 255}));
+    const Color middle = seen[2 * 4].color;
+    EXPECT_GT(middle.g, 150) << int(middle.r) << "," << int(middle.g) << "," << int(middle.b);
+    // Spaces are no glyphs.
+    label->SetText("A B");
+    DrawAgain();
+    EXPECT_EQ(seen.size(), 2u * 4u);
+}
+
+TEST_F(DrawnGradientTest, MultiplyKeepsTheMarkupColours) {
+    gradient->SetBlendMode(GradientBlend::Multiply);
+    gradient->SetEffectGradient(ColorGradient({{0.0f, {1, 1, 1, 1}}, {1.0f, {1, 1, 1, 1}}}));
+    label->SetColor({255, 255, 255, 255});
+    label->SetText("<color=#FF0000FF>R</color>W");
+    DrawAgain();
+    ASSERT_EQ(seen.size(), 2u * 4u);
+    EXPECT_EQ(seen[0].color, (Color{255, 0, 0, 255}));
+    EXPECT_EQ(seen[4].color, (Color{255, 255, 255, 255}));
 }
 
 TEST(ColorGradientTest, BlendsBetweenKeysAndHoldsTheEnds) {

@@ -43,8 +43,13 @@ GameKit::GameKit(KitOptions options) {
     engine::Paths::SetDataDirectory(_dataDirectory);
     engine::PlayerPrefs::Open(_dataDirectory);
     engine::Random::Seed(options.seed);
-    _app = Tezmo::GameApp::Create(
-        {.headless = true, .clearSave = options.clearSave, .startScene = options.startScene});
+    _app = Tezmo::GameApp::Create({.headless = true,
+                                   .width = options.width,
+                                   .height = options.height,
+                                   .clearSave = options.clearSave,
+                                   .startScene = options.startScene,
+                                   .language = options.language,
+                                   .battleSpeed = options.battleSpeed});
     if (!_app) throw std::runtime_error("the game did not start");
     _driver = std::make_unique<host::GameDriver>(*_app);
 }

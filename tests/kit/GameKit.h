@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "GameApp.h"
@@ -14,8 +15,17 @@ struct KitOptions {
     bool clearSave = false;
     uint64_t seed = 1;
     std::string startScene = "loading";
+    // The headless frame in pixels (a 9:16 phone unless a test asks for another screen).
+    int width = 540;
+    int height = 960;
     // Keep the data directory of an earlier kit (to test what survives a restart).
     std::filesystem::path dataDirectory{};
+    // Tests read the game in language 0 unless they ask for another; nothing starts it as a
+    // player's game starts: the stored choice, else the system's language.
+    std::optional<int> language = 0;
+    // Battles run at the normal pace (percent) unless a test asks otherwise; nothing: the
+    // stored choice, as in a player's game.
+    std::optional<int> battleSpeed = 100;
 };
 
 // Boots the whole game headless: a temporary data directory, the fixed 1/60 s delta,

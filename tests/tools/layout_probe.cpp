@@ -12,10 +12,13 @@
 #include "GameApp.h"
 #include "GameDriver.h"
 #include "ViewPaths.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/CheckerBoard.h"
+#include "game/Lattice.h"
 #include "game/Player.h"
 #include "game/system/RefereeSystem.h"
 
@@ -63,6 +66,9 @@ int Probe(host::GameDriver& driver) {
                       << static_cast<int>(point->y) << "\n";
             if (driver.ContentOf(row, col) == host::CellContent::Hero)
                 std::cout << "hero " << row << " " << col << "\n";
+            const Tezmo::Lattice* cell = board->GetLattice(row, col);
+            const engine::GameObject* top = cell ? cell->Peek() : nullptr;
+            if (top) std::cout << "top " << row << " " << col << " " << top->name() << "\n";
         }
     }
     if (!Print(driver, "home", ViewPaths::BattleHome) || !driver.Tap(ViewPaths::BattleHome))
@@ -81,12 +87,15 @@ int Probe(host::GameDriver& driver) {
 }  // namespace
 
 int main() {
-    const auto data = std::filesystem::temp_directory_path() / ("tezmo-layout-probe-" + std::to_string(::getpid()));
+    const auto data = std::filesystem::temp_directory_path() /
+                      ("tezmo-layout-probe-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     engine::Paths::SetDataDirectory(data);
     engine::PlayerPrefs::Open(data);
+    // The window session plays with the same seed, so the board it meets can be the same.
+    engine::Random::Seed(3);
     auto app = Tezmo::GameApp::Create({.headless = true, .startScene = "main"});
     if (!app) return 1;
     host::GameDriver driver(*app);

@@ -26,14 +26,18 @@ def brick_symbol(doc, color, cx, cy, s, with_detail=True):
     return out
 
 
-def brick(color):
+def brick_items(doc, color):
+    """A brick on a 100 x 100 canvas, as shapes of `doc`."""
     c = P.BRICK[color]
+    return [S.rect(6, 10, 88, 86, 22, fill=c["deep"]),
+            S.rect(6, 5, 88, 84, 22, fill=doc.lin([(0, c["light"]), (0.45, c["base"]), (1, c["dark"])])),
+            S.rect(12, 10, 76, 36, 16, fill="#FFFFFF", op=0.22),
+            S.circle(22, 19, 5, fill="#FFFFFF", op=0.75)] + brick_symbol(doc, color, 50, 49, 27)
+
+
+def brick(color):
     doc = S.Svg(100, 100)
-    doc.add(S.rect(6, 10, 88, 86, 22, fill=c["deep"]))
-    doc.add(S.rect(6, 5, 88, 84, 22, fill=doc.lin([(0, c["light"]), (0.45, c["base"]), (1, c["dark"])])))
-    doc.add(S.rect(12, 10, 76, 36, 16, fill="#FFFFFF", op=0.22))
-    doc.add(S.circle(22, 19, 5, fill="#FFFFFF", op=0.75))
-    doc.add(brick_symbol(doc, color, 50, 49, 27))
+    doc.add(brick_items(doc, color))
     return doc
 
 

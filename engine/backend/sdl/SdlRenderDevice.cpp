@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "engine/backend/ImageSize.h"
+#include "engine/backend/Letterbox.h"
 #include "engine/backend/RasterCache.h"
+#include "engine/backend/RasterEntry.h"
 #include "engine/backend/sdl/SdlTexture.h"
 #include "engine/platform/Log.h"
 
@@ -17,7 +19,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxRasterSide = static_cast<int>(RasterCache::kMaxSide);
+constexpr int kMaxRasterSide = static_cast<int>(RasterEntry::kMaxSide);
 
 SDL_BlendMode ToSdl(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -78,6 +80,38 @@ std::optional<RgbaImage> ToRgba(SDL_Surface* surface) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
+}
+
+// Where a channel's byte goes in a 32-bit pixel of `format`; nothing for masks that are not
+// whole bytes.
+std::optional<int> ShiftOf(Uint32 mask) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        if (mask == (Uint32{0xFF} << shift)) return shift;
+    }
+    return std::nullopt;
+}
+
+// The frame's RGBA bytes into a window surface of 32-bit pixels, a row at a time. SDL's own
+// blit takes the general path for this swap of channels and costs a few times as much.
+bool CopyRgbaInto(const SDL_Surface& frame, SDL_Surface& screen) {
+    const SDL_PixelFormat& format = *screen.format;
+    if (format.BytesPerPixel != 4) return false;
+    const auto r = ShiftOf(format.Rmask);
+    const auto g = ShiftOf(format.Gmask);
+    const auto b = ShiftOf(format.Bmask);
+    if (!r || !g || !b) return false;
+    const Uint32 alpha = format.Amask;
+    if (SDL_MUSTLOCK(&screen) && SDL_LockSurface(&screen) != 0) return false;
+    for (int y = 0; y < frame.h; ++y) {
+        const auto* in = static_cast<const uint8_t*>(frame.pixels) + y * frame.pitch;
+        auto* out =
+            reinterpret_cast<Uint32*>(static_cast<uint8_t*>(screen.pixels) + y * screen.pitch);
+        for (int x = 0; x < frame.w; ++x, in += 4) {
+            out[x] = (Uint32{in[0]} << *r) | (Uint32{in[1]} << *g) | (Uint32{in[2]} << *b) | alpha;
+        }
+    }
+    if (SDL_MUSTLOCK(&screen)) SDL_UnlockSurface(&screen);
+    return true;
 }
 
 }  // namespace
@@ -344,9 +378,32 @@ void SdlRenderDevice::SetClip(std::optional<RectF> clip) {
 
 void SdlRenderDevice::Present() {
     SDL_RenderPresent(_renderer);
+    if (_window) show_in_window();
     // A mark in the log for measuring start-up: the time from launch to this line.
     if (PresentedFrames() == 0) Log::Debug("render: first frame presented");
     CountPresentedFrame();
+}
+
+void SdlRenderDevice::show_in_window() {
+    SDL_Surface* screen = SDL_GetWindowSurface(_window);
+    if (!screen) {
+        if (!_windowFailed)
+            Log::Error("render: the window has no pixels to show: {}", SDL_GetError());
+        _windowFailed = true;
+        return;
+    }
+    _windowFailed = false;
+    SDL_SetSurfaceBlendMode(_ownedTarget, SDL_BLENDMODE_NONE);
+    if (screen->w == _ownedTarget->w && screen->h == _ownedTarget->h) {
+        if (!CopyRgbaInto(*_ownedTarget, *screen))
+            SDL_BlitSurface(_ownedTarget, nullptr, screen, nullptr);
+    } else {
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+        SDL_Rect fit =
+            ToSdlRect(LetterboxViewport(screen->w, screen->h, _ownedTarget->w, _ownedTarget->h));
+        SDL_BlitScaled(_ownedTarget, nullptr, screen, &fit);
+    }
+    SDL_UpdateWindowSurface(_window);
 }
 
 std::optional<RgbaImage> SdlRenderDevice::ReadPixels() {

@@ -41,6 +41,12 @@ public:
     bool DrawsDirectly() const override { return _direct; }
     void SetDrawsDirectly(bool direct) override { _direct = direct && _ownedTarget; }
 
+    // A window without a graphics device: each presented frame is copied into the window's
+    // own pixels and shown with one update. At the frame's size the copy is exact (only the
+    // alpha byte, 255 on a finished frame, is dropped); a window of another size shows the
+    // frame scaled (nearest pixel) into the largest rectangle of its shape, black around it.
+    void ShowIn(SDL_Window* window) { _window = _ownedTarget ? window : nullptr; }
+
 protected:
     std::shared_ptr<Texture> LoadTextureFile(const std::filesystem::path& file,
                                              float rasterScale) override;
@@ -58,6 +64,7 @@ private:
     SDL_Point OutputSize() const;
     const SdlTexture* Direct(const Texture& texture) const;
     SoftwareRaster Raster();
+    void show_in_window();
 
     SDL_Renderer* _renderer;
     SDL_Surface* _ownedTarget;
@@ -66,6 +73,8 @@ private:
     std::vector<SDL_Vertex> _vertexScratch;
     std::optional<SDL_Rect> _clip;
     bool _direct = false;
+    SDL_Window* _window = nullptr;
+    bool _windowFailed = false;
     bool _rasterCacheTrimmed = false;
 };
 

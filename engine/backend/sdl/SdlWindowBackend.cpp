@@ -1,9 +1,11 @@
 #include "engine/backend/sdl/SdlWindowBackend.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
+#include "engine/backend/Letterbox.h"
 #include "engine/backend/sdl/SdlRenderDevice.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ScopedEnvironment.h"
@@ -48,16 +50,48 @@ void SkipInputMethod(ScopedEnvironment& environment) {
     environment.Set("XCOMPOSEFILE", "/dev/null");
 }
 
-SDL_Renderer* MakeRenderer(SDL_Window* window) {
-    // A renderer named in the environment (SDL_RENDER_DRIVER) is the user's choice.
-    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !HasGraphicsDevice()) {
-        // Present straight through the window system, not through an OpenGL texture.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        Log::Info("window: no graphics device, drawing in software");
-        if (SDL_Renderer* renderer =
-                SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC))
-            return renderer;
+// With no display at all SDL falls back to drivers that draw where nobody sees; a window
+// there would play on unseen. Only someone who names such a driver (SDL_VIDEODRIVER) wants it.
+std::string InvisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return {};
+    const std::string_view name = driver;
+    if (name != "offscreen" && name != "dummy") return {};
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return {};
+    return std::string(name);
+}
+
+// Without a graphics device every renderer SDL has rasterises on the CPU, and its software
+// renderer's scaled and turned copies are slow. The frame is drawn instead the way a headless
+// run draws it, into pixels of our own, and handed to the window in one update: the same
+// pixels as a headless screenshot of the same state.
+std::unique_ptr<SdlRenderDevice> MakeSurfaceDevice(SDL_Window* window) {
+    // Present straight through the window system, not through an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    SDL_Surface* frame =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!frame) {
+        Log::Warning("window: cannot make a {} x {} frame: {}", width, height, SDL_GetError());
+        return nullptr;
     }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
+    if (!renderer) {
+        Log::Warning("window: no software renderer for the frame: {}", SDL_GetError());
+        SDL_FreeSurface(frame);
+        return nullptr;
+    }
+    auto device = std::make_unique<SdlRenderDevice>(renderer, frame);
+    device->ShowIn(window);
+    Log::Info("window: {} x {} drawn with the offscreen rasterizer (no graphics device)", width,
+              height);
+    return device;
+}
+
+SDL_Renderer* MakeRenderer(SDL_Window* window) {
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer) return renderer;
@@ -67,13 +101,15 @@ SDL_Renderer* MakeRenderer(SDL_Window* window) {
 
 }  // namespace
 
-std::unique_ptr<Backend> SdlWindowBackend::Create(const BackendOptions& options) {
+std::unique_ptr<Backend> SdlWindowBackend::Create(const BackendOptions& options,
+                                                  std::string& failure) {
     std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend());
-    if (!backend->Open(options)) return nullptr;
+    failure = backend->Open(options);
+    if (!failure.empty()) return nullptr;
     return backend;
 }
 
-bool SdlWindowBackend::Open(const BackendOptions& options) {
+std::string SdlWindowBackend::Open(const BackendOptions& options) {
     // A headless backend made earlier in this process may have forced the dummy drivers.
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -83,35 +119,55 @@ bool SdlWindowBackend::Open(const BackendOptions& options) {
         ScopedEnvironment environment;
         SkipInputMethod(environment);
         if (SDL_InitSubSystem(kSubsystems) != 0) {
-            Log::Error("window: SDL video did not start: {}", SDL_GetError());
-            return false;
+            const std::string error = SDL_GetError();
+            Log::Error("window: SDL video did not start: {}", error);
+            return "no display to open a window on (" + error +
+                   "); start the game in a desktop session, or use --headless";
         }
         _videoStarted = true;
         videoMs = MillisecondsSince(start);
+        if (const std::string invisible = InvisibleDriver(); !invisible.empty()) {
+            Log::Error("window: no display, only SDL's {} video driver started", invisible);
+            return "no display to open a window on (neither X11 nor Wayland answered); start "
+                   "the game in a desktop session, or use --headless";
+        }
         _window = SDL_CreateWindow(
             options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
             options.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     }
     if (!_window) {
-        Log::Error("window: cannot open a window: {}", SDL_GetError());
-        return false;
+        const std::string error = SDL_GetError();
+        Log::Error("window: cannot open a window: {}", error);
+        return "cannot open a window: " + error;
     }
     SDL_SetWindowMinimumSize(_window, kMinWidth, kMinHeight);
     const double windowMs = MillisecondsSince(start);
+    // A renderer named in the environment (SDL_RENDER_DRIVER) is the user's choice.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !HasGraphicsDevice()) {
+        if (auto device = MakeSurfaceDevice(_window)) {
+            Log::Debug("window: video up after {:.1f} ms, window {:.1f} ms, frame {:.1f} ms",
+                       videoMs, windowMs, MillisecondsSince(start));
+            Attach(std::move(device));
+            _fixedFrame = true;
+            return {};
+        }
+    }
     SDL_Renderer* renderer = MakeRenderer(_window);
     if (!renderer) {
-        Log::Error("window: no renderer at all: {}", SDL_GetError());
-        return false;
+        const std::string error = SDL_GetError();
+        Log::Error("window: no renderer at all: {}", error);
+        return "no renderer can draw in the window: " + error;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
+    _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     Log::Info("window: {} x {} with the {} renderer", options.width, options.height,
               info.name ? info.name : "unknown");
     // Where start-up time goes: the video driver and the renderer's driver are not ours.
     Log::Debug("window: video up after {:.1f} ms, window {:.1f} ms, renderer {:.1f} ms", videoMs,
                windowMs, MillisecondsSince(start));
     Attach(std::make_unique<SdlRenderDevice>(renderer));
-    return true;
+    return {};
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
@@ -135,9 +191,18 @@ Vector2 SdlWindowBackend::MouseToOutput(int x, int y) const {
     int windowH = 0;
     SDL_GetWindowSize(_window, &windowW, &windowH);
     if (windowW <= 0 || windowH <= 0) return {static_cast<float>(x), static_cast<float>(y)};
+    const int outputW = Device().OutputWidth();
+    const int outputH = Device().OutputHeight();
+    if (_fixedFrame && (outputW != windowW || outputH != windowH)) {
+        // The frame is shown scaled into the window's letterbox: undo that.
+        const RectF shown = LetterboxViewport(windowW, windowH, outputW, outputH);
+        if (shown.Empty()) return {static_cast<float>(x), static_cast<float>(y)};
+        return {(static_cast<float>(x) - shown.x) * static_cast<float>(outputW) / shown.w,
+                (static_cast<float>(y) - shown.y) * static_cast<float>(outputH) / shown.h};
+    }
     // High-DPI windows have more output pixels than window coordinates.
-    const float sx = static_cast<float>(Device().OutputWidth()) / static_cast<float>(windowW);
-    const float sy = static_cast<float>(Device().OutputHeight()) / static_cast<float>(windowH);
+    const float sx = static_cast<float>(outputW) / static_cast<float>(windowW);
+    const float sy = static_cast<float>(outputH) / static_cast<float>(windowH);
     return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
 }
 
@@ -174,21 +239,42 @@ std::optional<InputEvent> SdlWindowBackend::Translate(const SDL_Event& event) {
     }
 }
 
-std::optional<InputEvent> SdlWindowBackend::TranslateWindowEvent(
-    const SDL_WindowEvent& event) const {
+std::optional<InputEvent> SdlWindowBackend::TranslateWindowEvent(const SDL_WindowEvent& event) {
     using Type = InputEvent::Type;
+    const bool wasAway = IsAway();
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             return InputEvent{Type::Resized, {}};
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-            return InputEvent{Type::Paused, {}};
+            _focused = false;
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            _focused = true;
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            _hidden = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
-            return InputEvent{Type::Resumed, {}};
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            _hidden = false;
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            // A finger that slides off the window lifts there.
+            if (!_primaryFinger) return std::nullopt;
+            _primaryFinger.reset();
+            return InputEvent{Type::PointerUp, _lastFinger};
         default:
             return std::nullopt;
     }
+    if (IsAway() == wasAway) return std::nullopt;
+    return InputEvent{IsAway() ? Type::Paused : Type::Resumed, {}};
+}
+
+void SdlWindowBackend::WaitForEvents(int milliseconds) {
+    // Without an event to fill in SDL only waits, and the event stays queued.
+    SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 std::optional<InputEvent> SdlWindowBackend::TranslateFinger(const SDL_TouchFingerEvent& event) {
@@ -196,10 +282,14 @@ std::optional<InputEvent> SdlWindowBackend::TranslateFinger(const SDL_TouchFinge
     // Only the first finger down is the pointer, until it lifts.
     if (event.type == SDL_FINGERDOWN && !_primaryFinger) _primaryFinger = event.fingerId;
     if (!_primaryFinger || *_primaryFinger != event.fingerId) return std::nullopt;
-    const Vector2 position{event.x * static_cast<float>(Device().OutputWidth()),
-                           event.y * static_cast<float>(Device().OutputHeight())};
+    const bool inside = event.x >= 0.0f && event.x <= 1.0f && event.y >= 0.0f && event.y <= 1.0f;
+    const Vector2 position{
+        std::clamp(event.x, 0.0f, 1.0f) * static_cast<float>(Device().OutputWidth()),
+        std::clamp(event.y, 0.0f, 1.0f) * static_cast<float>(Device().OutputHeight())};
+    _lastFinger = position;
     if (event.type == SDL_FINGERDOWN) return InputEvent{Type::PointerDown, position};
-    if (event.type == SDL_FINGERMOTION) return InputEvent{Type::PointerMove, position};
+    // A finger that slides off the window lifts at its edge.
+    if (event.type == SDL_FINGERMOTION && inside) return InputEvent{Type::PointerMove, position};
     _primaryFinger.reset();
     return InputEvent{Type::PointerUp, position};
 }

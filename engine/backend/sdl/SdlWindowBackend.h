@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/backend/Backend.h"
@@ -14,25 +15,41 @@ namespace engine {
 // path is missing). Mouse and the first finger become the one primary pointer.
 class SdlWindowBackend final : public Backend {
 public:
-    static std::unique_ptr<Backend> Create(const BackendOptions& options);
+    // Null when there is no display, window or renderer; `failure` then says which.
+    static std::unique_ptr<Backend> Create(const BackendOptions& options, std::string& failure);
     ~SdlWindowBackend() override;
 
     bool IsHeadless() const override { return false; }
+    bool IsHidden() const override { return _hidden; }
+    bool PresentsWithVsync() const override { return _vsync; }
+    void WaitForEvents(int milliseconds) override;
 
 protected:
     void CollectPlatformEvents(std::vector<InputEvent>& out) override;
 
 private:
     SdlWindowBackend() = default;
-    bool Open(const BackendOptions& options);
+    // Empty when the window is up, else why not.
+    std::string Open(const BackendOptions& options);
     std::optional<InputEvent> Translate(const SDL_Event& event);
-    std::optional<InputEvent> TranslateWindowEvent(const SDL_WindowEvent& event) const;
+    // Focus and visibility become one "away" state: Paused when it begins, Resumed when the
+    // window is both shown and focused again.
+    std::optional<InputEvent> TranslateWindowEvent(const SDL_WindowEvent& event);
+    bool IsAway() const { return _hidden || !_focused; }
     std::optional<InputEvent> TranslateFinger(const SDL_TouchFingerEvent& event);
     Vector2 MouseToOutput(int x, int y) const;
 
     SDL_Window* _window = nullptr;
     bool _videoStarted = false;
     std::optional<SDL_FingerID> _primaryFinger;
+    Vector2 _lastFinger;
+    // A window starts shown; without a window manager it may never be told it has focus.
+    bool _focused = true;
+    bool _hidden = false;
+    // The renderer waits for the display's refresh when presenting.
+    bool _vsync = false;
+    // The frame keeps the size the window opened with (drawn by the offscreen rasterizer).
+    bool _fixedFrame = false;
 };
 
 }  // namespace engine

@@ -76,6 +76,18 @@ float Man::YawToward(engine::Vector3 from, engine::Vector3 to) {
     return normalised(90.0f - theta);
 }
 
+float Man::Yaw() const {
+    const engine::GameObject* root = _root.Get();
+    return root ? root->transform().localYaw() : 0.0f;
+}
+
+void Man::FaceYaw(float yaw) {
+    engine::GameObject* root = _root.Get();
+    if (!root) return;
+    root->transform().SetLocalYaw(yaw);
+    face_model();
+}
+
 Diretion Man::get_toward() const {
     const engine::GameObject* root = _root.Get();
     if (!root) return Diretion::Upper;

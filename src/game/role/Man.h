@@ -50,6 +50,10 @@ public:
     // The clip's length at the speed its state plays it; 0 without such a clip.
     float GetAnimationDuration(std::string_view clipName) const;
 
+    // The local yaw of "root", and turning it there at once.
+    float Yaw() const;
+    void FaceYaw(float yaw);
+
     // The footprint of the attribute record (nothing before SetAttr).
     const std::vector<Coordinate>& GetFootprint() const override;
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/MessageType.h"
+#include "common/Saturating.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -102,7 +103,7 @@ void Monster::Hit(const DamageInfo& info) {
     if (!attr || attr->IsDead) return;
     if (auto* armor = GetComponent<ArmorWidget>()) armor->SetTimes(armor->Times() - 1);
     const int damage = std::max(0, info.Damage);
-    attr->Hp -= damage;
+    attr->Hp = Saturating::Sub(attr->Hp, damage);
     attr->IsDead = attr->Hp <= 0;
     if (attr->IsDead) {
         if (auto* locator = GetComponent<Locator>()) locator->BrokenConnect();

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/CoroutineRunner.h"
 #include "common/MessageType.h"
+#include "common/Saturating.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -90,12 +92,24 @@ engine::Routine SuperMan::SkillAtk() {
     }
 }
 
+engine::RoutineHandle SuperMan::StartSkills() {
+    CoroutineRunner* runner = CoroutineRunner::Instance();
+    if (!runner) return {};
+    _skills = runner->StartRoutine(SkillAtk());
+    return _skills;
+}
+
+void SuperMan::OnDestroy() {
+    if (!_skills.IsRunning()) return;
+    if (CoroutineRunner* runner = CoroutineRunner::Instance()) runner->StopRoutine(_skills);
+}
+
 void SuperMan::Hit(const DamageInfo& info) {
     Tezmo::HeroAttr* hero = HeroAttr();
     if (!hero) return;
     if (auto* armor = GetComponent<ArmorWidget>()) armor->SetTimes(armor->Times() - 1);
     const int damage = std::max(0, info.Damage);
-    hero->Hp -= damage;
+    hero->Hp = Saturating::Sub(hero->Hp, damage);
     SetAnimatorTrigger("hit");
     EventManager::Instance().SendMessage(MessageType::LOCAL_HP_UPDATE, MessageData{hero->Hp});
     if (auto* display = GetComponent<DamageWidget>()) {

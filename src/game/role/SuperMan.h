@@ -50,12 +50,16 @@ public:
     void Move(engine::Vector3 position);
     // Strikes `target` by the hero-strike rule; nothing without a target that can be hit.
     void Attack(engine::GameObject* target);
-    // Fires every skill in turn, waiting each one's duration; start it on the hero.
+    // Fires every skill in turn, waiting each one's duration.
     engine::Routine SkillAtk();
+    // Starts SkillAtk on the shared routine runner, so leaving the run stops it with the rest
+    // of the battle; it is stopped as well when the hero is destroyed.
+    engine::RoutineHandle StartSkills();
     void Hit(const DamageInfo& info) override;
     void Retreat(engine::Vector3 position);
     void Dead();
     void OnRelease() override;
+    void OnDestroy() override;
     int GetArmor() const override;
 
     engine::GameObject* StabNode() const { return _stabNode.Get(); }
@@ -68,6 +72,7 @@ private:
     int _atkStage = kStabStage;
     std::shared_ptr<IHeroStrength> _strengthSystem;
     engine::Ref<engine::GameObject> _stabNode;
+    engine::RoutineHandle _skills;
 };
 
 }  // namespace Tezmo

@@ -4,6 +4,7 @@
 #include <any>
 
 #include "common/MessageType.h"
+#include "common/Saturating.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "game/CheckerBoard.h"
@@ -62,9 +63,12 @@ std::vector<Lattice*> AtkSIghWidget::GetAtkLattices() const {
     if (!board || !anchor || !attr) return cells;
     const bool sideways = faces_sideways(monster->GetToward());
     for (const Coordinate& offset : attr->AttackRange) {
-        const int row = anchor->Row() + (sideways ? offset.X : offset.Y);
-        const int col = anchor->Col() + (sideways ? offset.Y : offset.X);
-        if (Lattice* cell = board->GetLattice(row, col)) cells.push_back(cell);
+        // In 64 bits: a range from the table may reach past any board, and past int.
+        const int64_t row = int64_t{anchor->Row()} + (sideways ? offset.X : offset.Y);
+        const int64_t col = int64_t{anchor->Col()} + (sideways ? offset.Y : offset.X);
+        if (row != Saturating::Clamp(row) || col != Saturating::Clamp(col)) continue;
+        if (Lattice* cell = board->GetLattice(static_cast<int>(row), static_cast<int>(col)))
+            cells.push_back(cell);
     }
     return cells;
 }

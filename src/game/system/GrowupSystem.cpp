@@ -3,11 +3,11 @@
 #include <any>
 
 #include "common/MessageType.h"
+#include "common/Saturating.h"
 #include "config/LevelDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
-#include "engine/time/Time.h"
 #include "game/role/Skill/IStrengthTarget.h"
 #include "game/system/DamageSystem.h"
 #include "game/system/EffectSystem.h"
@@ -31,6 +31,10 @@ MessageEvent wave_listener(GrowupSystem* self) {
     return MessageEvent::Bind(self, &GrowupSystem::on_wave_update);
 }
 
+MessageEvent game_over_listener(GrowupSystem* self) {
+    return MessageEvent::Bind(self, &GrowupSystem::on_game_over);
+}
+
 const int* first_int(const MessageData& data) {
     return data.empty() ? nullptr : std::any_cast<int>(&data[0]);
 }
@@ -43,6 +47,7 @@ GrowupSystem::~GrowupSystem() = default;
 void GrowupSystem::Awake() {
     EventManager::Instance().AddListener(MessageType::LOCAL_GET_EXP, exp_listener(this));
     EventManager::Instance().AddListener(MessageType::LOCAL_WAVE_UPDATE, wave_listener(this));
+    EventManager::Instance().AddListener(MessageType::LOCAL_GAME_OVER, game_over_listener(this));
     _superMan = dynamic_cast<engine::Component*>(GetComponent<IStrengthTarget>());
     if (!_superMan) engine::Log::Warning("GrowupSystem: no hero on '{}'", gameObject().name());
     _strengthSystem = std::make_unique<Tezmo::StrengthSystem>();
@@ -53,6 +58,7 @@ void GrowupSystem::Awake() {
 void GrowupSystem::OnDestroy() {
     EventManager::Instance().RemoveListener(MessageType::LOCAL_GET_EXP, exp_listener(this));
     EventManager::Instance().RemoveListener(MessageType::LOCAL_WAVE_UPDATE, wave_listener(this));
+    EventManager::Instance().RemoveListener(MessageType::LOCAL_GAME_OVER, game_over_listener(this));
     // The battle may be left while the dialog is open: game time must not stay stopped.
     if (_stoppedTime) SetTimeScale(false);
     _stoppedTime = false;
@@ -85,9 +91,10 @@ void GrowupSystem::get_exp_msg(const MessageData& data) {
         return;
     }
     const int bonus = _levelData ? _levelData->XpBonus : 0;
-    _exp += DamageSystem::Ceil(static_cast<float>(bonus + 1) * static_cast<float>(*xp));
+    _exp = Saturating::Add(
+        _exp, DamageSystem::Ceil((static_cast<float>(bonus) + 1.0f) * static_cast<float>(*xp)));
     EventManager::Instance().SendMessage(MessageType::LOCAL_EXP_UPDATE, {std::any(_exp)});
-    if (_exp < ExpPerLevel) return;
+    if (_exp < ExpPerLevel || _runOver) return;
     _upNum = _exp / ExpPerLevel;
     if (_isPlaying || is_dialog_shown()) return;
     _isPlaying = true;
@@ -97,6 +104,16 @@ void GrowupSystem::get_exp_msg(const MessageData& data) {
 engine::Routine GrowupSystem::offer_routine() {
     co_await engine::WaitForSeconds{OfferDelay};
     offer();
+}
+
+void GrowupSystem::on_game_over(const MessageData&) {
+    // The result dialog is up: a choice for a run that is over would only stand in its way.
+    _runOver = true;
+    // An open dialog keeps its own way out; only the wait before one is cut short.
+    if (!_isPlaying || _stoppedTime) return;
+    StopAllRoutines();
+    _upNum = 0;
+    _isPlaying = false;
 }
 
 void GrowupSystem::offer() {
@@ -151,12 +168,23 @@ void GrowupSystem::SetStrengthLv(int id, int addLv) {
     if (effect) effect->transform().SetPosition(transform().position());
 }
 
+void GrowupSystem::Restore(int level, int exp) {
+    _level = level;
+    _exp = exp;
+    EventManager::Instance().SendMessage(MessageType::LOCAL_EXP_UPDATE, {std::any(_exp)});
+}
+
 int GrowupSystem::GetStrengLv(int id) const {
     return _strengthSystem ? _strengthSystem->GetStrengLv(id) : 0;
 }
 
 void GrowupSystem::SetTimeScale(bool pause) {
-    engine::Time::SetTimeScale(pause ? 0.0f : 1.0f);
+    GameSpeed& speed = GameFacade::Instance().GameSpeed();
+    if (pause) {
+        speed.Hold(TimeHold::LevelUp);
+    } else {
+        speed.Release(TimeHold::LevelUp);
+    }
 }
 
 const Framework::Scripts::Table::Data::LevelData* GrowupSystem::GetLevelData() const {

@@ -36,13 +36,19 @@ public:
     int GetStrengLv(int id) const;
     // The dialog's choice has finished: offer the next pending level or resume the battle.
     void StrengthVictory();
-    // Time scale 0 when pause is true, else 1.
+    // Holds game time for the level-up when pause is true, else lets it go (time runs again
+    // unless something else holds it).
     void SetTimeScale(bool pause);
 
     // "LOCAL_GET_EXP" [int experience].
     void get_exp_msg(const MessageData& data);
     // "LOCAL_WAVE_UPDATE" [int wave].
     void on_wave_update(const MessageData& data);
+    // "LOCAL_GAME_OVER": the run is left; pending level-ups are dropped and none is offered.
+    void on_game_over(const MessageData& data);
+
+    // Takes up a battle where it was: the level reached and the experience toward the next.
+    void Restore(int level, int exp);
 
     int Level() const { return _level; }
     int Exp() const { return _exp; }
@@ -73,6 +79,7 @@ private:
     int _level = 0;
     int _exp = 0;
     bool _isPlaying = false;
+    bool _runOver = false;
     int _upNum = 0;
     // Whether this component stopped game time and still owes it back.
     bool _stoppedTime = false;

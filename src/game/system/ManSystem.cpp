@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Saturating.h"
 #include "config/HeroDataManager.h"
 #include "config/UpgradeDataManager.h"
 #include "data/PlayerProxy.h"
@@ -37,10 +38,10 @@ std::shared_ptr<HeroAttr> hero_attr(int heroId, const HeroData& record,
     attr->OnlyId = heroId;
     attr->Id = heroId;
     attr->RoleType = RoleType::Hero;
-    attr->Hp = record.Hp + bonus_of(bonuses, Attribute::Health);
+    attr->Hp = Saturating::Add(record.Hp, bonus_of(bonuses, Attribute::Health));
     attr->MaxHp = attr->Hp;
-    attr->Atk = record.Attack + bonus_of(bonuses, Attribute::Attack);
-    attr->Armor = record.Armor + bonus_of(bonuses, Attribute::Armor);
+    attr->Atk = Saturating::Add(record.Attack, bonus_of(bonuses, Attribute::Attack));
+    attr->Armor = Saturating::Add(record.Armor, bonus_of(bonuses, Attribute::Armor));
     attr->CritiDamage = record.CritiacalStrikeDamage;
     attr->CritiPer = record.CritiacalStrikeChange;
     attr->Camp = 1;
@@ -102,7 +103,8 @@ std::map<Attribute, int> ManSystem::UpgradeBonuses(int upgradeId) {
     const std::vector<UpgradeData>& records = UpgradeDataManager::Instance().GetAllItem();
     const size_t count = std::min(static_cast<size_t>(std::max(upgradeId, 0)), records.size());
     for (size_t i = 0; i < count; ++i) {
-        bonuses[static_cast<Attribute>(records[i].Item)] += records[i].Value;
+        int& bonus = bonuses[static_cast<Attribute>(records[i].Item)];
+        bonus = Saturating::Add(bonus, records[i].Value);
     }
     return bonuses;
 }

@@ -17,6 +17,7 @@
 #include "game/role/Monster.h"
 #include "game/role/MonsterAttr.h"
 #include "game/role/Weapon/IWeapon.h"
+#include "game/system/DamageSystem.h"
 #include "third/EventManager.h"
 #include "third/ResourcesManager.h"
 #include "third/TzTools.h"
@@ -222,7 +223,7 @@ void MonsterSystem::StopListening() {
 
 int MonsterSystem::ApplyBonus(float bonus, int base) {
     const float scaled = (bonus + 1.0f) * static_cast<float>(base);
-    return static_cast<int>(std::ceil(scaled));
+    return DamageSystem::Ceil(scaled);
 }
 
 std::vector<Coordinate> MonsterSystem::ParseOffsets(const std::string& text) {

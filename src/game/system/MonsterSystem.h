@@ -61,8 +61,9 @@ public:
 
     // Monsters of the running phase whose action has not ended yet.
     int MemberNum() const { return _memberNum; }
-    // Monsters made so far in this battle.
+    // Monsters made so far in this battle; a battle taken up again sets where it was.
     int LoadNum() const { return _loadNum; }
+    void SetLoadNum(int made) { _loadNum = made; }
     bool IsPhaseRunning() const { return _listeningActEnd; }
     engine::GameObject* Container() const { return _container.Get(); }
 

@@ -8,13 +8,15 @@
 
 #include "common/CoroutineRunner.h"
 #include "common/MessageType.h"
+#include "common/Saturating.h"
 #include "config/LevelDataManager.h"
+#include "data/GamePrefs.h"
 #include "data/PlayerProxy.h"
+#include "data/RunSnapshotFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/routine/RoutineRunner.h"
-#include "engine/time/Time.h"
 #include "game/CheckerBoard.h"
 #include "game/IAction.h"
 #include "game/Lattice.h"
@@ -26,10 +28,13 @@
 #include "game/sub/Locator.h"
 #include "game/sub/OccupyTag.h"
 #include "game/sub/TagSub.h"
+#include "game/system/DamageSystem.h"
 #include "game/system/EffectSystem.h"
 #include "game/system/ElementSystem.h"
+#include "game/system/GrowupSystem.h"
 #include "game/system/ManSystem.h"
 #include "game/system/MonsterSystem.h"
+#include "game/system/RunSnapshotter.h"
 #include "manager/GameFacade.h"
 #include "third/EventManager.h"
 #include "third/TzTools.h"
@@ -74,7 +79,7 @@ std::optional<int> parse_int(const std::string& text) {
 }
 
 int ceil_int(float value) {
-    return static_cast<int>(std::ceil(value));
+    return DamageSystem::Ceil(value);
 }
 
 std::shared_ptr<PlayerProxy> player_proxy() {
@@ -99,21 +104,60 @@ RefereeSystem::~RefereeSystem() {
 }
 
 void RefereeSystem::Init(int wave) {
+    _resume.reset();
+    begin_battle(wave);
+    start_routine(loadEnv());
+}
+
+void RefereeSystem::Init(const RunSnapshot& snapshot) {
+    _resume = snapshot;
+    begin_battle(snapshot.wave);
+    Serial = snapshot.serial;
+    Gold = snapshot.gold;
+    start_routine(resumeEnv());
+}
+
+void RefereeSystem::begin_battle(int wave) {
     add_listeners();
     Wave = wave;
     Gold = 0;
     _round = 0;
     _reliveTime = 0;
     _runOver = false;
+    _turn = 0;
+    _savedTurn = 0;
+    Serial = GamePrefs::Get(PrefKeys::LastBankedRun) + 1;
+    _bossMusic = false;
     _manSystem = std::make_unique<ManSystem>();
     _manSystem->Init();
     _monsterSys = std::make_unique<MonsterSystem>();
     _monsterSys->Init();
-    start_routine(loadEnv());
 }
 
 void RefereeSystem::OnUpdate() {
+    // Before the input: a press this frame must not be taken into the turn's snapshot.
+    if (_turn != _savedTurn && IsTurnQuiet()) SaveTurn();
     if (_player) _player->OnUpdate();
+}
+
+bool RefereeSystem::IsTurnQuiet() const {
+    if (_runOver || !_listening || _round != static_cast<int>(ActionSequence::Player)) return false;
+    if (!_player || !_player->IsReady() || _player->IsPlaying()) return false;
+    if (GameFacade::Instance().GameSpeed().IsStopped()) return false;
+    const SuperMan* hero = _superMan.Get();
+    if (!hero || !hero->Attr() || hero->Attr()->Hp <= 0) return false;
+    const auto* growth = hero->GetComponent<GrowupSystem>();
+    if (!growth || growth->IsPlaying() || growth->Exp() >= GrowupSystem::ExpPerLevel) return false;
+    return !any_monster_dying();
+}
+
+bool RefereeSystem::SaveTurn() {
+    if (_turn == _savedTurn) return true;
+    if (!IsTurnQuiet()) return false;
+    const std::optional<RunSnapshot> snapshot = RunSnapshotter::Capture(*this);
+    if (!snapshot || !RunSnapshotFile::Write(*snapshot)) return false;
+    _savedTurn = _turn;
+    return true;
 }
 
 void RefereeSystem::SetCheckerBoard(CheckerBoard* board) {
@@ -133,8 +177,6 @@ void RefereeSystem::Release() {
     _player.reset();
     _levelData.reset();
     _sequence.clear();
-    // A dialog that stopped game time may still be open when the battle is left.
-    engine::Time::SetTimeScale(1.0f);
 }
 
 void RefereeSystem::Join(IAction* member) {
@@ -148,8 +190,13 @@ void RefereeSystem::Join(IAction* member) {
 }
 
 void RefereeSystem::Start(const MessageData&) {
-    _round = static_cast<int>(ActionSequence::Player);
     _reliveTime = 0;
+    begin_player_turn();
+}
+
+void RefereeSystem::begin_player_turn() {
+    _round = static_cast<int>(ActionSequence::Player);
+    ++_turn;
     Notice();
 }
 
@@ -175,6 +222,7 @@ void RefereeSystem::listener_endAct_msg(const MessageData&) {
             on_checkerboard_sentence();
             return;
         case ActionSequence::Player:
+            ++_turn;
             Notice();
             return;
     }
@@ -246,8 +294,83 @@ engine::Routine RefereeSystem::loadEnv() {
     Start();
 }
 
+engine::Routine RefereeSystem::resumeEnv() {
+    const RunSnapshot snapshot = *_resume;
+    _resume.reset();
+    SuperMan* hero = _manSystem ? _manSystem->GetSuperMan(HeroId) : nullptr;
+    CheckerBoard* board = _checkerBoard.Get();
+    if (!hero || !board) {
+        engine::Log::Error("RefereeSystem: no hero or board, the run cannot go on");
+        co_return;
+    }
+    const engine::Ref<SuperMan> heroRef(hero);
+    hero->transform().SetPosition({kHiddenAt, kHiddenAt, 0.0f});
+    if (const LevelData* record = LevelDataManager::Instance().GetItem(Wave)) _levelData = *record;
+    // The board's colours, the growth's wave bonus and the screen follow the wave.
+    send_int(MessageType::LOCAL_WAVE_UPDATE, Wave);
+    send_int(MessageType::LOCAL_GOLD_UPDATE, Gold);
+    co_await start_routine(board->RestorePieces(snapshot.bricks));
+
+    board = _checkerBoard.Get();
+    hero = heroRef.Get();
+    Lattice* cell = board ? board->GetLattice(snapshot.hero.row, snapshot.hero.col) : nullptr;
+    if (!hero || !cell) {
+        engine::Log::Error("RefereeSystem: the hero's cell ({}, {}) is missing", snapshot.hero.row,
+                           snapshot.hero.col);
+        co_return;
+    }
+    seat_hero(*hero, *cell);
+    _superMan = hero;
+    RunSnapshotter::RestoreHero(*hero, snapshot.hero);
+    for (const RunSnapshot::Monster& monster : snapshot.monsters)
+        restore_monster(monster);
+    _monsterSys->SetLoadNum(snapshot.monstersMade);
+
+    _player = std::make_unique<Player>();
+    if (auto* locator = hero->GetComponent<Locator>()) {
+        locator->SetMap(board);
+        locator->SetLocation(cell);
+        _player->SetLocator(locator);
+    }
+    // A wave with a boss goes on with the boss loop, as it has played since the boss came.
+    play_wave_music(_levelData && _levelData->BossNum > 0);
+    Join(_player.get());
+    Join(_monsterSys.get());
+    Join(board);
+    // Last: laying the board out drew the entrances' delays.
+    if (!engine::Random::RestoreState(snapshot.random)) {
+        engine::Log::Error("RefereeSystem: the run's random state could not be taken up");
+    }
+    _reliveTime = snapshot.reliveTime;
+    // The turn the snapshot was taken at is kept already.
+    _savedTurn = _turn + 1;
+    begin_player_turn();
+}
+
+void RefereeSystem::restore_monster(const RunSnapshot::Monster& state) {
+    CheckerBoard* board = _checkerBoard.Get();
+    if (!_monsterSys || !_levelData || !board) return;
+    Monster* monster = _monsterSys->GetMonster(state.id, _levelData->Wave);
+    Lattice* anchor = board->GetLattice(state.row, state.col);
+    if (!monster || !monster->Attr() || !anchor) {
+        engine::Log::Error("RefereeSystem: monster {} cannot be put back at ({}, {})", state.id,
+                           state.row, state.col);
+        if (monster) _monsterSys->ReturnObject(&monster->gameObject());
+        return;
+    }
+    monster->Attr()->OnlyId = state.onlyId;
+    RunSnapshotter::RestoreMonster(*monster, state);
+    if (auto* sigh = monster->GetComponent<AtkSIghWidget>()) {
+        sigh->Init(state.onlyId);
+        sigh->SetMap(board);
+    }
+    seat_monster(*monster, *anchor);
+    EventManager::Instance().SendMessage(MessageType::LOCAL_CREATE_HPWIDGET,
+                                         MessageData{std::any(&monster->gameObject())});
+}
+
 engine::Routine RefereeSystem::load_next_wave() {
-    if (Wave < LevelDataManager::Instance().GetAllCount()) Wave += 1;
+    Wave = std::min(Wave + 1, wave_count());
     LoadWaveMonster(Wave);
     if (CheckerBoard* board = _checkerBoard.Get()) board->RestockPieces();
     co_await engine::WaitForSeconds(kWaveSettleSeconds);
@@ -281,7 +404,8 @@ engine::Routine RefereeSystem::ShowReliveDialog() {
         co_return;
     }
     if (hero) hero->Dead();
-    GameFacade::Instance().TzUIManager().OpenUI(UIType::BattleResultUI);
+    // The dialog tells a fallen hero from a run the player left.
+    GameFacade::Instance().TzUIManager().OpenUI(UIType::BattleResultUI, {std::any(true)});
     _runOver = true;
 }
 
@@ -292,15 +416,17 @@ void RefereeSystem::LoadWaveMonster(int wave) {
         return;
     }
     _levelData = *record;
+    bool bossCame = false;
     if (record->BossNum > 0) {
         // One boss, whatever the count says.
         if (const std::optional<int> boss = parse_int(record->BossPool)) {
-            LoadMonster(*boss);
+            bossCame = LoadMonster(*boss) != nullptr;
         } else {
             engine::Log::Warning("RefereeSystem: boss \"{}\" of wave {} is no monster id, no boss",
                                  record->BossPool, wave);
         }
     }
+    play_wave_music(bossCame);
     if (record->MonsterNum <= 0) return;
     const std::vector<int> ids = TzTools::GetIntListByStr(record->MonsterPool, '|');
     if (ids.empty()) {
@@ -344,6 +470,12 @@ Monster* RefereeSystem::LoadMonster(int id) {
     EventManager::Instance().SendMessage(MessageType::LOCAL_CREATE_HPWIDGET,
                                          MessageData{std::any(&monster->gameObject())});
     return monster;
+}
+
+void RefereeSystem::play_wave_music(bool boss) {
+    if (boss == _bossMusic) return;  // the loop plays on from wave to wave
+    _bossMusic = boss;
+    GameFacade::Instance().TzAudioManager().PlayMusic(boss ? BossMusic : BattleMusic, MusicVolume);
 }
 
 Lattice* RefereeSystem::get_random_lattice(const std::vector<Coordinate>& size) {
@@ -419,9 +551,10 @@ void RefereeSystem::get_gold_msg(const MessageData& data) {
     }
     int gold = *amount;
     if (*withBonus && _levelData) {
-        gold = ceil_int(static_cast<float>(_levelData->GoldBonus + 1) * static_cast<float>(gold));
+        gold =
+            ceil_int((static_cast<float>(_levelData->GoldBonus) + 1.0f) * static_cast<float>(gold));
     }
-    Gold += gold;
+    Gold = Saturating::Add(Gold, gold);
     send_int(MessageType::LOCAL_GOLD_UPDATE, Gold);
 }
 
@@ -466,7 +599,14 @@ CheckerBoard* RefereeSystem::GetCheckerBoard() const {
 
 int RefereeSystem::SkipWave(int bestWave) {
     if (bestWave <= kNoSkipBelow) return 1;
-    return static_cast<int>(std::ceil(bestWave * kSkipShare));
+    // A best wave won on the last record's repeats must not lead past the table: a wave
+    // without a record has no monsters to clear and no way to lose.
+    const int target = static_cast<int>(std::ceil(bestWave * kSkipShare));
+    return std::min(target, wave_count());
+}
+
+int RefereeSystem::wave_count() {
+    return std::max(1, LevelDataManager::Instance().GetAllCount());
 }
 
 int RefereeSystem::SkipExp(int wave) {
@@ -478,12 +618,14 @@ int RefereeSystem::SkipExp(int wave) {
                                  w);
             continue;
         }
-        const float share = static_cast<float>(record->XpBonus + 1);
+        const float share = static_cast<float>(record->XpBonus) + 1.0f;
         if (record->BossNum > 0) {
-            xp += ceil_int(share * kBossXp * static_cast<float>(record->BossNum));
+            xp = Saturating::Add(xp,
+                                 ceil_int(share * kBossXp * static_cast<float>(record->BossNum)));
         }
         if (record->MonsterNum > 0) {
-            xp += ceil_int(share * kMonsterXp * static_cast<float>(record->MonsterNum));
+            xp = Saturating::Add(
+                xp, ceil_int(share * kMonsterXp * static_cast<float>(record->MonsterNum)));
         }
     }
     return std::min(xp, SkipXpLimit);
@@ -578,6 +720,15 @@ void RefereeSystem::seat_monster(Monster& monster, Lattice& anchor) {
         const engine::Vector3 at = cell->transform().position();
         node->transform().SetPosition({at.x, at.y, at.z - CheckerBoard::GetRowZ(cell->Row())});
     }
+}
+
+bool RefereeSystem::any_monster_dying() const {
+    if (!_monsterSys) return false;
+    for (const Monster* monster : _monsterSys->GetMonsters()) {
+        const MonsterAttr* attr = monster->MonsterAttr();
+        if (!attr || attr->IsDead) return true;
+    }
+    return false;
 }
 
 bool RefereeSystem::any_monster_living() const {

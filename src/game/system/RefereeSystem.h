@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/LevelData.h"
+#include "data/RunSnapshot.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "game/Coordinate.h"
@@ -37,9 +38,18 @@ public:
     static constexpr int PlacementTries = 64;
     static constexpr int SkipXpLimit = 300;
 
+    // The loops of the battle: the scene starts the first, a wave with a boss plays the
+    // second until a wave without one comes.
+    static constexpr const char* BattleMusic = "music";
+    static constexpr const char* BossMusic = "music_boss";
+    static constexpr float MusicVolume = 0.7f;
+
     // The run's wave and gold, read by the result dialog.
     static inline int Wave = 0;
     static inline int Gold = 0;
+    // Which run this is: one more than the last run banked when it began. The banking
+    // records it, so the run's snapshot is never taken up again.
+    static inline int Serial = 0;
 
     RefereeSystem();
     ~RefereeSystem();
@@ -49,7 +59,10 @@ public:
     // Starts the battle at `wave`: listens to the turn messages, builds the factories and
     // starts loading the battle set.
     void Init(int wave);
-    // Once a frame: the link input.
+    // Starts the battle where `snapshot` left it: the same board, actors, wave, gold and
+    // random source, at the start of the player's turn it was taken at.
+    void Init(const RunSnapshot& snapshot);
+    // Once a frame: the snapshot of a turn that has just become quiet, then the link input.
     void OnUpdate();
     void SetCheckerBoard(CheckerBoard* board);
     // Leaves the battle: stops every routine and listener, releases the hero, the board and
@@ -66,6 +79,7 @@ public:
 
     // Routines, started on the shared routine runner.
     engine::Routine loadEnv();
+    engine::Routine resumeEnv();
     engine::Routine load_next_wave();
     engine::Routine on_restock_pieces();
     engine::Routine ShowReliveDialog();
@@ -100,17 +114,30 @@ public:
     int ReliveTime() const { return _reliveTime; }
     // True once the result dialog was opened for a fallen hero.
     bool IsRunOver() const { return _runOver; }
+    // Player turns begun in this battle.
+    int Turn() const { return _turn; }
+    // The player's turn has begun and nothing moves, waits or holds game time: the hero
+    // stands ready, no level-up is due, no monster is still dying.
+    bool IsTurnQuiet() const;
+    // Keeps this turn in run.json unless it is kept already; whether it is on the disk. Only
+    // a quiet turn is kept.
+    bool SaveTurn();
+    // The player's turn now begun is the one run.json keeps.
+    bool IsTurnSaved() const { return _turn > 0 && _turn == _savedTurn; }
     bool IsListening() const { return _listening; }
     const Framework::Scripts::Table::Data::LevelData* CurrentLevelData() const {
         return _levelData ? &*_levelData : nullptr;
     }
 
-    // The wave a skip leads to from the saved best wave (1 when there is nothing to skip).
+    // The wave a skip leads to from the saved best wave (1 when there is nothing to skip),
+    // never past the last wave record.
     static int SkipWave(int bestWave);
     // The experience a skip to `wave` grants: that of every earlier wave, at most 300.
     static int SkipExp(int wave);
 
 private:
+    // The number of wave records: the last one repeats for ever.
+    static int wave_count();
     // The revival dialog's answer while it is open.
     struct ReliveWait {
         bool waiting = true;
@@ -133,6 +160,12 @@ private:
     void seat_hero(SuperMan& hero, Lattice& cell);
     void seat_monster(Monster& monster, Lattice& anchor);
     bool any_monster_living() const;
+    bool any_monster_dying() const;
+    void begin_battle(int wave);
+    void begin_player_turn();
+    void restore_monster(const RunSnapshot::Monster& state);
+    // Switches the music when a wave brings a boss or the first wave after one has none.
+    void play_wave_music(bool boss);
     static int saved_best_wave();
 
     engine::Ref<CheckerBoard> _checkerBoard;
@@ -146,6 +179,10 @@ private:
     int _reliveTime = 0;
     bool _listening = false;
     bool _runOver = false;
+    int _turn = 0;
+    int _savedTurn = 0;
+    std::optional<RunSnapshot> _resume;
+    bool _bossMusic = false;  // the boss loop is playing
     std::shared_ptr<ReliveWait> _reliveWait;
     // The routines this battle started, for a referee dropped without Release.
     std::vector<engine::RoutineHandle> _routines;

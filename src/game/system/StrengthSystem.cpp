@@ -47,6 +47,7 @@ void StrengthSystem::Init(GrowupSystem* growupSystem) {
 void StrengthSystem::SetStrengthLv(int id, int addLv) {
     const auto record = StrengthRecord::Find(id, "StrengthSystem");
     if (!record) return;
+    _grants.emplace_back(id, addLv);
     const auto level = _strengthAttr.find(id);
     if (level == _strengthAttr.end()) {
         _strengthAttr[id] = addLv;
@@ -82,6 +83,7 @@ void StrengthSystem::get_streng_content(int id, int lv) {
 }
 
 void StrengthSystem::add_prop(int id, int lv) {
+    if (_restoring) return;
     const std::unique_ptr<IProp> prop = _factory->GetProp(id, lv);
     if (prop) prop->Excute();
 }
@@ -91,6 +93,7 @@ void StrengthSystem::add_buff(const Record& record, int lv, const std::vector<in
     if (!buff) return;
     if (dynamic_cast<NormalBuff*>(buff.get())) {
         _buffs.push_back(buff);
+        _buffGrants.push_back(static_cast<int>(_grants.size()) - 1);
         const GrowupSystem* owner = _growupSystem.Get();
         buff->Excute(owner ? &owner->gameObject() : nullptr);
     }
@@ -207,6 +210,8 @@ void StrengthSystem::UpdateWave(int /*wave*/) {
             ++it;
             continue;
         }
+        const auto index = std::distance(_buffs.begin(), std::next(it).base());
+        _buffGrants.erase(_buffGrants.begin() + index);
         it = std::make_reverse_iterator(_buffs.erase(std::next(it).base()));
         on_update_buff();
     }
@@ -227,7 +232,41 @@ void StrengthSystem::OnRelease() {
     _chains.clear();
     _replacedChains.clear();
     _buffs.clear();
+    _buffGrants.clear();
+    _grants.clear();
     _skills.clear();
+}
+
+void StrengthSystem::Restore(const std::vector<std::pair<int, int>>& grants,
+                             const std::vector<std::pair<int, int>>& buffs) {
+    const bool continues = grants.size() >= _grants.size() &&
+                           std::equal(_grants.begin(), _grants.end(), grants.begin());
+    if (!continues) {
+        engine::Log::Warning("StrengthSystem: the grants to restore do not begin with the {} made",
+                             _grants.size());
+    }
+    _restoring = true;
+    for (size_t i = continues ? _grants.size() : 0; i < grants.size(); ++i)
+        SetStrengthLv(grants[i].first, grants[i].second);
+    _restoring = false;
+
+    std::vector<std::shared_ptr<IBuff>> kept;
+    std::vector<int> keptGrants;
+    for (const auto& [grant, waves] : buffs) {
+        const auto found = std::find(_buffGrants.begin(), _buffGrants.end(), grant);
+        if (found == _buffGrants.end()) {
+            engine::Log::Warning("StrengthSystem: grant {} made no attribute buff to restore",
+                                 grant);
+            continue;
+        }
+        const std::shared_ptr<IBuff>& buff = _buffs[std::distance(_buffGrants.begin(), found)];
+        static_cast<NormalBuff&>(*buff).Wave = waves;
+        kept.push_back(buff);
+        keptGrants.push_back(grant);
+    }
+    _buffs = std::move(kept);
+    _buffGrants = std::move(keptGrants);
+    on_update_buff();
 }
 
 ISkill* StrengthSystem::find_skill(int id) const {

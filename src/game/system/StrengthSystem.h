@@ -51,6 +51,17 @@ public:
     const std::vector<std::shared_ptr<IChain>>& GetChains() const { return _chains; }
     // A new wave: every attribute buff loses a wave and goes at 0.
     void UpdateWave(int wave);
+
+    // Every grant of this battle in order, the normal attack first: (id, levels added).
+    const std::vector<std::pair<int, int>>& Grants() const { return _grants; }
+    // For each attribute buff in force, in GetBuffs order, the index of the grant that made it.
+    const std::vector<int>& BuffGrants() const { return _buffGrants; }
+    // Takes up a battle where it was: grants again what `grants` lists beyond what this
+    // system has granted already (a prop only counts its level: its one-off effect is part of
+    // what the caller restores), then keeps the attribute buffs that `buffs` names as
+    // (grant index, waves left), in that order.
+    void Restore(const std::vector<std::pair<int, int>>& grants,
+                 const std::vector<std::pair<int, int>>& buffs);
     void OnRelease();
 
 private:
@@ -72,6 +83,10 @@ private:
     std::unique_ptr<StrengthFactory> _factory;
     std::map<int, int> _strengthAttr;
     std::vector<std::shared_ptr<IBuff>> _buffs;
+    std::vector<int> _buffGrants;
+    std::vector<std::pair<int, int>> _grants;
+    // While a battle is taken up again, props are not used a second time.
+    bool _restoring = false;
     std::vector<std::shared_ptr<IChain>> _chains;
     // Chains a higher level replaced. Their bullets may still be flying with them, so they are
     // released with the battle rather than at once (a fired chain keeps the list that holds it).

@@ -38,6 +38,8 @@ public:
 
     // The lines of a text split on LF and CR, empty lines dropped.
     static std::vector<std::string_view> SplitLines(std::string_view text);
+    // The member names of the member line: split on TAB, empty names dropped.
+    static std::vector<std::string_view> MemberNames(std::string_view memberLine);
 
 private:
     static constexpr size_t kFirstDataLine = 2;
@@ -55,8 +57,6 @@ private:
     static bool ReadRecord(std::string_view line, size_t row, const std::vector<Binding>& bindings,
                            const TableFields<T>& fields, T& record);
 
-    // The member names of the member line: split on TAB, empty names dropped.
-    static std::vector<std::string_view> MemberNames(std::string_view memberLine);
     // Where the cell that starts at `start` ends: its TAB or the end of the line.
     static size_t CellEnd(std::string_view line, size_t start) {
         size_t end = start;

@@ -1,5 +1,6 @@
 #include "ui/mediator/BattleResultMediator.h"
 
+#include "data/RunBanking.h"
 #include "engine/platform/Log.h"
 #include "manager/GameFacade.h"
 
@@ -16,7 +17,9 @@ BattleResultMediator::BattleResultMediator(std::string mediatorName, BattleResul
 void BattleResultMediator::OnRegister() {
     BattleResultUI* view = _view.Get();
     if (!view) return;
-    view->RecordWaveAct = [this](int32_t wave) { RecordWave(wave); };
+    view->BankAct = [this](int32_t gold, int32_t wave, int32_t serial) {
+        return Bank(gold, wave, serial);
+    };
     view->GiveGoldAct = [this](int32_t gold) { GiveGold(gold); };
 }
 
@@ -24,18 +27,17 @@ void BattleResultMediator::OnRemove() {
     // The view may outlive the registration; it must not call into a removed mediator.
     BattleResultUI* view = _view.Get();
     if (!view) return;
-    view->RecordWaveAct = nullptr;
+    view->BankAct = nullptr;
     view->GiveGoldAct = nullptr;
 }
 
 void BattleResultMediator::GiveGold(int32_t gold) {
     if (!_proxy) return;
-    _proxy->Coin(_proxy->Coin() + gold);
+    _proxy->AddCoin(gold);
 }
 
-void BattleResultMediator::RecordWave(int32_t wave) {
-    if (!_proxy || _proxy->HistoryWave() >= wave) return;
-    _proxy->HistoryWave(wave);
+bool BattleResultMediator::Bank(int32_t gold, int32_t wave, int32_t serial) {
+    return _proxy && RunBanking::Bank(*_proxy, gold, wave, serial);
 }
 
 }  // namespace Tezmo

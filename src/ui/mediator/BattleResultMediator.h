@@ -11,8 +11,8 @@
 
 namespace Tezmo {
 
-// Banks what the result dialog shows: the run's gold into the coins, the wave into the best
-// wave when it is higher.
+// Banks what the result dialog shows (RunBanking): the run's gold into the coins, the wave into
+// the best wave when it is higher; and the doubled gold of a rewarded video.
 class BattleResultMediator : public engine::mvc::Mediator {
 public:
     BattleResultMediator(std::string mediatorName, BattleResultUI* viewComponent);
@@ -21,7 +21,8 @@ public:
     void OnRemove() override;
 
     void GiveGold(int32_t gold);
-    void RecordWave(int32_t wave);
+    // The run's gold, wave and serial, in one save; true when the wave is the new best.
+    bool Bank(int32_t gold, int32_t wave, int32_t serial);
 
     BattleResultUI* View() const { return _view.Get(); }
 

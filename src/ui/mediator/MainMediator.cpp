@@ -3,6 +3,7 @@
 #include <any>
 
 #include "common/MessageType.h"
+#include "data/RunBanking.h"
 #include "engine/platform/Log.h"
 #include "manager/GameFacade.h"
 
@@ -26,6 +27,18 @@ void MainMediator::HandleNotification(const engine::mvc::INotification& notifica
 
 void MainMediator::OnRegister() {
     update_view();
+    MainUI* view = _view.Get();
+    if (!view) return;
+    view->AbandonAct = [this](const RunSnapshot& run) {
+        if (!_proxy) return;
+        RunBanking::Bank(*_proxy, run.gold, run.wave, run.serial);
+        update_view();
+    };
+}
+
+void MainMediator::OnRemove() {
+    // The view may outlive the registration; it must not call into a removed mediator.
+    if (MainUI* view = _view.Get()) view->AbandonAct = nullptr;
 }
 
 void MainMediator::update_view() const {

@@ -11,7 +11,8 @@
 
 namespace Tezmo {
 
-// Keeps the home screen's gold and best wave in step with the player record.
+// Keeps the home screen's gold and best wave in step with the player record, and banks a run
+// the player abandons there.
 class MainMediator : public engine::mvc::Mediator {
 public:
     MainMediator(std::string mediatorName, MainUI* viewComponent);
@@ -19,6 +20,7 @@ public:
     std::vector<std::string> ListNotificationInterests() const override;
     void HandleNotification(const engine::mvc::INotification& notification) override;
     void OnRegister() override;
+    void OnRemove() override;
 
     MainUI* View() const { return _view.Get(); }
 

@@ -1,11 +1,11 @@
 #include "ui/mediator/SkipMediator.h"
 
 #include <any>
-#include <cmath>
 
 #include "advertise/AdPositionID.h"
 #include "common/MessageType.h"
 #include "engine/platform/Log.h"
+#include "game/system/RefereeSystem.h"
 #include "manager/GameFacade.h"
 #include "third/EventManager.h"
 
@@ -58,8 +58,7 @@ void SkipMediator::AdAct(const MessageData& data) {
 }
 
 int32_t SkipMediator::SkipTarget(int32_t bestWave) {
-    if (bestWave <= 2) return 1;
-    return static_cast<int32_t>(std::ceil(static_cast<double>(bestWave) * 0.8));
+    return RefereeSystem::SkipWave(bestWave);
 }
 
 }  // namespace Tezmo

@@ -74,8 +74,7 @@ bool UpgradeMediator::Upgrade(int32_t id) {
         return false;
     }
     if (_proxy->Coin() < data->NeedGold) return false;
-    _proxy->Coin(_proxy->Coin() - data->NeedGold);
-    _proxy->UpgradeId(id);
+    _proxy->Purchase(data->NeedGold, id);
     return true;
 }
 
@@ -83,7 +82,7 @@ void UpgradeMediator::AdAct(const MessageData& data) {
     if (!_proxy || data.empty()) return;
     const auto* name = std::any_cast<std::string>(&data[0]);
     if (!name || *name != AdPositionID::SPACE_REWARD_ADDGOLD) return;
-    _proxy->Coin(_proxy->Coin() + AdGold);
+    _proxy->AddCoin(AdGold);
 }
 
 void UpgradeMediator::update_coin() const {

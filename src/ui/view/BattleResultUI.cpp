@@ -7,6 +7,7 @@
 #include "advertise/AdPositionID.h"
 #include "common/MessageType.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
 #include "game/system/RefereeSystem.h"
 #include "manager/GameFacade.h"
 #include "scene/MainScene.h"
@@ -40,8 +41,8 @@ void BattleResultUI::Show(const MessageData& data) {
             WaveTextId, {std::to_string(RefereeSystem::Wave)}));
     }
     show_gold(RefereeSystem::Gold);
-    on_record_wave();
-    on_give_gold();
+    show_end(FlagAt(data, 0));
+    on_bank();
     GameFacade& facade = GameFacade::Instance();
     facade.TzSDKManager().UploadUserAction();
     if (RefereeSystem::Gold > 0) TzTools::SetActive(_doubleButton.Get(), true);
@@ -60,8 +61,10 @@ void BattleResultUI::Release() {
     BaseUI::Release();
 }
 
-void BattleResultUI::on_record_wave() {
-    if (RecordWaveAct) RecordWaveAct(RefereeSystem::Wave);
+void BattleResultUI::on_bank() {
+    if (!BankAct) engine::Log::Error("BattleResultUI: nothing banks run {}", RefereeSystem::Serial);
+    _newBest = BankAct && BankAct(RefereeSystem::Gold, RefereeSystem::Wave, RefereeSystem::Serial);
+    if (engine::GameObject* best = _bestNode.Get()) best->SetActive(_newBest);
 }
 
 void BattleResultUI::on_give_gold() {
@@ -102,6 +105,13 @@ void BattleResultUI::play_header() {
 void BattleResultUI::show_gold(int gold) {
     if (engine::Text* label = _goldLabel.Get())
         label->SetText(LanguageManager::FillFormat("x{0}", {std::to_string(gold)}));
+}
+
+void BattleResultUI::show_end(bool heroFell) {
+    engine::Text* label = _endLabel.Get();
+    if (!label) return;
+    label->SetFont(LanguageManager::Instance().CurrentFont());
+    label->SetText(LanguageManager::Instance().GetText(heroFell ? FellTextId : LeftTextId));
 }
 
 void BattleResultUI::listen_reward() {

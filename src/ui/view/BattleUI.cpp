@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/MessageType.h"
+#include "common/Saturating.h"
 #include "config/HeroDataManager.h"
 #include "config/UpgradeDataManager.h"
 #include "engine/anim/Animator.h"
@@ -55,11 +56,11 @@ std::string FlatLine(int32_t base, int32_t add, float per) {
     return LanguageManager::FillFormat(kBonusFormat, {std::to_string(base), std::to_string(bonus)});
 }
 
-std::string PercentLine(int32_t base, float per) {
+// `bonus` is the whole percent of `per` as the line shows it.
+std::string PercentLine(int32_t base, float per, int32_t bonus) {
     if (!(per > 0.0f)) return LanguageManager::FillFormat(kPercentFormat, {std::to_string(base)});
-    return LanguageManager::FillFormat(
-        kPercentBonusFormat,
-        {std::to_string(base), std::to_string(HudNumbers::CeilToInt(per * 100.0f))});
+    return LanguageManager::FillFormat(kPercentBonusFormat,
+                                       {std::to_string(base), std::to_string(bonus)});
 }
 
 float AnchoredX(const engine::RectTransform& rect) {
@@ -218,11 +219,11 @@ void BattleUI::loadHero(int32_t heroId) {
                            HeroDataManager::Instance().TableName());
         return;
     }
-    _maxHp = hero->Hp + _strength[Attribute::Health];
-    _baseAttack = hero->Attack + _strength[Attribute::Attack];
-    _baseArmor = hero->Armor + _strength[Attribute::Armor];
+    _maxHp = Saturating::Add(hero->Hp, _strength[Attribute::Health]);
+    _baseAttack = Saturating::Add(hero->Attack, _strength[Attribute::Attack]);
+    _baseArmor = Saturating::Add(hero->Armor, _strength[Attribute::Armor]);
     _baseCriti = HudNumbers::CeilToInt(hero->CritiacalStrikeChange * 100.0f);
-    _baseCritiDamage = HudNumbers::CeilToInt(hero->CritiacalStrikeDamage * 100.0f);
+    _baseCritiDamage = HudNumbers::MultiplierPercent(hero->CritiacalStrikeDamage);
     update_attr_ui(Attribute::Attack);
     update_attr_ui(Attribute::Armor);
     update_attr_ui(Attribute::Criti);
@@ -391,10 +392,12 @@ void BattleUI::update_attr_ui(Attribute attribute) {
             SetLabel(_armorValue, FlatLine(_baseArmor, _addArmor, _addArmorPer));
             break;
         case Attribute::Criti:
-            SetLabel(_critiValue, PercentLine(_baseCriti, _addCritiPer));
+            SetLabel(_critiValue, PercentLine(_baseCriti, _addCritiPer,
+                                              HudNumbers::CeilToInt(_addCritiPer * 100.0f)));
             break;
         case Attribute::CritiDamage:
-            SetLabel(_critidValue, PercentLine(_baseCritiDamage, _addCritiDamagePer));
+            SetLabel(_critidValue, PercentLine(_baseCritiDamage, _addCritiDamagePer,
+                                               HudNumbers::MultiplierPercent(_addCritiDamagePer)));
             break;
         case Attribute::Health:
             break;

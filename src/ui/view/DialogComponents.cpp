@@ -85,6 +85,8 @@ void LoadBattleResultUI(BattleResultUI& view, const json& fields, const Template
     view._goldLabel = context.ComponentAt<engine::Text>(fields, "_goldLabel");
     view._okButton = context.ComponentAt<engine::Button>(fields, "_okButton");
     view._doubleButton = context.ComponentAt<engine::Button>(fields, "_doubleButton");
+    view._endLabel = context.ComponentAt<engine::Text>(fields, "_endLabel");
+    view._bestNode = context.Node(fields, "_bestNode");
 }
 
 void LoadReliveUI(ReliveUI& view, const json& fields, const TemplateContext& context) {

@@ -1,20 +1,15 @@
 #include "ui/view/GamePause.h"
 
-#include "engine/time/Time.h"
+#include "manager/GameFacade.h"
 
 namespace Tezmo {
 
 void GamePause::Hold() {
-    if (_held) return;
-    _scaleFound = engine::Time::timeScale();
-    _held = true;
-    engine::Time::SetTimeScale(0.0f);
+    GameFacade::Instance().GameSpeed().Hold(_reason);
 }
 
 void GamePause::Release() {
-    if (!_held) return;
-    _held = false;
-    engine::Time::SetTimeScale(_scaleFound);
+    GameFacade::Instance().GameSpeed().Release(_reason);
 }
 
 }  // namespace Tezmo

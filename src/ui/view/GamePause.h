@@ -1,20 +1,20 @@
 #pragma once
 
+#include "manager/GameSpeed.h"
+
 namespace Tezmo {
 
-// A dialog's stop of game time: Hold sets the time scale to zero and keeps the scale it
-// found, Release gives that scale back. Holding twice keeps the first scale found, and a
-// release without a hold leaves the clock alone, so a dialog may release on every way out.
-// Destruction releases nothing: a view torn down with its scene must not write the clock
-// that leaving the battle has already set back.
+// A dialog's stop of game time, held in the game's speed under the dialog's own reason.
+// Holding twice is one hold and a release without a hold leaves the clock alone, so a dialog
+// may release on every way out; whatever else holds time keeps it stopped.
 class GamePause {
 public:
+    explicit GamePause(TimeHold reason) : _reason(reason) {}
     void Hold();
     void Release();
 
 private:
-    bool _held = false;
-    float _scaleFound = 1.0f;
+    TimeHold _reason;
 };
 
 }  // namespace Tezmo

@@ -6,6 +6,7 @@
 
 #include "common/MessageType.h"
 #include "data/GamePrefs.h"
+#include "data/RunResume.h"
 #include "engine/anim/Animator.h"
 #include "engine/platform/Log.h"
 #include "manager/GameFacade.h"
@@ -30,6 +31,12 @@ void MainUI::Init() {
         _settingListener = _settingButton->onClick.AddListener([this] { setting(); });
     if (_upgradeButton)
         _upgradeListener = _upgradeButton->onClick.AddListener([this] { upgradeUI(); });
+    if (_abandonButton)
+        _abandonListener = _abandonButton->onClick.AddListener([this] { ask_abandon(); });
+    if (_abandonYesButton)
+        _abandonYesListener = _abandonYesButton->onClick.AddListener([this] { abandon(); });
+    if (_abandonNoButton)
+        _abandonNoListener = _abandonNoButton->onClick.AddListener([this] { close_abandon(); });
     EventManager::Instance().AddListener(MessageType::LOCAL_LANGUAGE_SWITCH,
                                          MessageEvent::Bind(this, &MainUI::on_change_language));
 }
@@ -49,6 +56,7 @@ void MainUI::UpdateView(const MessageData& data) {
 void MainUI::Show(const MessageData& data) {
     BaseUI::Show(data);
     show_finger();
+    offer_run();
 }
 
 void MainUI::Release() {
@@ -57,11 +65,16 @@ void MainUI::Release() {
     if (_fightButton) _fightButton->onClick.RemoveListener(_fightListener);
     if (_settingButton) _settingButton->onClick.RemoveListener(_settingListener);
     if (_upgradeButton) _upgradeButton->onClick.RemoveListener(_upgradeListener);
+    if (_abandonButton) _abandonButton->onClick.RemoveListener(_abandonListener);
+    if (_abandonYesButton) _abandonYesButton->onClick.RemoveListener(_abandonYesListener);
+    if (_abandonNoButton) _abandonNoButton->onClick.RemoveListener(_abandonNoListener);
     BaseUI::Release();
 }
 
 void MainUI::on_change_language(const MessageData&) {
     show_high_label();
+    show_run();
+    show_abandon_detail();
 }
 
 void MainUI::show_high_label() {
@@ -81,7 +94,66 @@ void MainUI::show_finger() {
 }
 
 void MainUI::enter_game_obj() {
+    if (_run) RunResume::Choose();
     GameFacade::Instance().TzSceneManager().SwitchScene(std::make_shared<GameScene>());
+}
+
+bool MainUI::IsAbandonAsked() const {
+    const engine::GameObject* panel = _abandonPanel.Get();
+    return panel && panel->activeSelf();
+}
+
+void MainUI::offer_run() {
+    _run = RunResume::Offered();
+    close_abandon();
+    show_run();
+}
+
+void MainUI::show_run() {
+    const int captionId = _run ? ContinueTextId : FightTextId;
+    for (LanguageWidget* caption : {_fightCaption.Get(), _fightShadow.Get()}) {
+        if (!caption || caption->id == captionId) continue;
+        caption->id = captionId;
+        caption->OnLanguageSwitch({});
+    }
+    if (_abandonButton) _abandonButton->gameObject().SetActive(_run.has_value());
+    engine::Text* label = _runLabel.Get();
+    if (!label) return;
+    label->gameObject().SetActive(_run.has_value());
+    if (_run) {
+        label->SetText(
+            LanguageManager::Instance().GetFormatText(RunWaveTextId, {std::to_string(_run->wave)}));
+    }
+}
+
+void MainUI::ask_abandon() {
+    engine::GameObject* panel = _abandonPanel.Get();
+    if (!_run || !panel) return;
+    panel->SetActive(true);
+    show_abandon_detail();
+}
+
+void MainUI::show_abandon_detail() {
+    if (!_run || !_abandonDetail) return;
+    _abandonDetail->SetText(LanguageManager::Instance().GetFormatText(
+        AbandonDetailTextId, {std::to_string(_run->wave), std::to_string(_run->gold)}));
+}
+
+void MainUI::close_abandon() {
+    if (engine::GameObject* panel = _abandonPanel.Get()) panel->SetActive(false);
+}
+
+void MainUI::abandon() {
+    close_abandon();
+    if (!_run) return;
+    const RunSnapshot run = std::move(*_run);
+    _run.reset();
+    if (AbandonAct) {
+        AbandonAct(run);
+    } else {
+        engine::Log::Error("MainUI: nothing banks the abandoned run {}", run.serial);
+    }
+    show_run();
 }
 
 void MainUI::upgradeUI() {

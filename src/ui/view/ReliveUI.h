@@ -43,7 +43,7 @@ private:
 
     uint64_t _reliveListener = 0;
     uint64_t _closeListener = 0;
-    GamePause _pause;
+    GamePause _pause{TimeHold::ReliveDialog};
 };
 
 }  // namespace Tezmo

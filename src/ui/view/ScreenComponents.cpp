@@ -15,6 +15,8 @@
 #include "ui/view/NewBeeUI.h"
 #include "ui/view/SettingUI.h"
 #include "ui/view/UpgradeUI.h"
+#include "ui/widget/LanguageRow.h"
+#include "ui/widget/SpeedRow.h"
 #include "ui/widget/UpgradeMenu.h"
 #include "ui/widget/UpgradeWidget.h"
 
@@ -36,6 +38,14 @@ void LoadMainUI(MainUI& view, const json& fields, const TemplateContext& context
     view._imeiLabel = context.ComponentAt<engine::Text>(fields, "_imeiLabel");
     view._oaidLabel = context.ComponentAt<engine::Text>(fields, "_oaidLabel");
     view._useridLabel = context.ComponentAt<engine::Text>(fields, "_useridLabel");
+    view._fightCaption = context.ComponentAt<LanguageWidget>(fields, "_fightCaption");
+    view._fightShadow = context.ComponentAt<LanguageWidget>(fields, "_fightShadow");
+    view._runLabel = context.ComponentAt<engine::Text>(fields, "_runLabel");
+    view._abandonButton = context.ComponentAt<engine::Button>(fields, "_abandonButton");
+    view._abandonPanel = context.Node(fields, "_abandonPanel");
+    view._abandonDetail = context.ComponentAt<engine::Text>(fields, "_abandonDetail");
+    view._abandonYesButton = context.ComponentAt<engine::Button>(fields, "_abandonYesButton");
+    view._abandonNoButton = context.ComponentAt<engine::Button>(fields, "_abandonNoButton");
 }
 
 void LoadUpgradeUI(UpgradeUI& view, const json& fields, const TemplateContext& context) {
@@ -92,6 +102,11 @@ void LoadSettingUI(SettingUI& view, const json& fields, const TemplateContext& c
     view._shockToogle = context.ComponentAt<engine::Toggle>(fields, "_shockToogle");
 }
 
+void LoadSettingStepRow(SettingStepRow& row, const json& fields, const TemplateContext& context) {
+    row._button = context.ComponentAt<engine::Button>(fields, "_button");
+    row._valueLabel = context.ComponentAt<engine::Text>(fields, "_valueLabel");
+}
+
 void LoadNewBeeUI(NewBeeUI& view, const json& fields, const TemplateContext& context) {
     BaseUI::LoadFields(view, fields);
     view._closeButton = context.ComponentAt<engine::Button>(fields, "_closeButton");
@@ -107,6 +122,14 @@ void RegisterScreenComponents() {
     registry.Register<UpgradeMenu>("UpgradeMenu", LoadUpgradeMenu);
     registry.Register<SettingUI>("SettingUI", LoadSettingUI);
     registry.Register<NewBeeUI>("NewBeeUI", LoadNewBeeUI);
+    registry.Register<LanguageRow>(
+        "LanguageRow", [](LanguageRow& row, const json& fields, const TemplateContext& context) {
+            LoadSettingStepRow(row, fields, context);
+        });
+    registry.Register<SpeedRow>(
+        "SpeedRow", [](SpeedRow& row, const json& fields, const TemplateContext& context) {
+            LoadSettingStepRow(row, fields, context);
+        });
 }
 
 }  // namespace Tezmo

@@ -130,12 +130,11 @@ void SettingUI::read_switches() {
     _audioMute = IsMuted(PrefKeys::SoundEnabled);
     _musicMute = IsMuted(PrefKeys::MusicEnabled);
     _shockMute = IsMuted(PrefKeys::Shock);
-    if (_audioToggle) _audioToggle->SetIsOnWithoutNotify(!_audioMute);
-    if (_musicToggle) _musicToggle->SetIsOnWithoutNotify(!_musicMute);
-    if (_shockToogle) _shockToogle->SetIsOnWithoutNotify(!_shockMute);
-    on_audio_status(!_audioMute);
-    on_music_status(!_musicMute);
-    on_shock_status(!_shockMute);
+    // Only a switch whose state changes runs its handler: the managers already follow the
+    // stored values, and the music keeps the volume its scene gave it.
+    if (_audioToggle) _audioToggle->SetIsOn(!_audioMute);
+    if (_musicToggle) _musicToggle->SetIsOn(!_musicMute);
+    if (_shockToogle) _shockToogle->SetIsOn(!_shockMute);
 }
 
 void SettingUI::show_form(bool battle) {

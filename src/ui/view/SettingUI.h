@@ -73,7 +73,7 @@ private:
     uint64_t _audioListener = 0;
     uint64_t _musicListener = 0;
     uint64_t _shockListener = 0;
-    GamePause _pause;
+    GamePause _pause{TimeHold::SettingDialog};
     UrlOpener _openUrl = &engine::OpenUrl;
 };
 

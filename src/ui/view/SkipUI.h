@@ -48,7 +48,7 @@ private:
 
     uint64_t _skipListener = 0;
     uint64_t _closeListener = 0;
-    GamePause _pause;
+    GamePause _pause{TimeHold::SkipDialog};
 };
 
 }  // namespace Tezmo

@@ -9,10 +9,15 @@ namespace Tezmo {
 
 // The busy indicator over the screen while a rewarded video loads. It closes itself after
 // `delayTime` seconds of real time (also while game time is stopped), so it never stays up
-// when no video comes; the ad adapters close it as soon as a video is on screen.
+// when no video comes; the ad adapters close it as soon as a video is on screen. When none
+// came, its last `NoticeSeconds` say so in place of the indicator, so the player knows the
+// reward did not fail silently.
 class WaitUI : public BaseUI {
 public:
     static constexpr float DefaultDelayTime = 15.0f;
+    static constexpr float NoticeSeconds = 2.0f;
+    // "No video right now, try again later".
+    static constexpr int NoticeTextId = 1520;
 
     UIType GetUIType() const override { return UIType::WaitUI; }
     ShowType GetShowType() const override { return ShowType::Normal; }
@@ -23,13 +28,17 @@ public:
 
     engine::Routine AutoCloseView();
     bool IsAutoClosing() const { return _autoClose.IsRunning(); }
+    bool IsNoticeShown() const;
 
     float delayTime = DefaultDelayTime;
     // The indicator's graphic; its animation belongs to the template.
     engine::Ref<engine::GameObject> _graphic;
+    // The node of the notice shown when no video came (hidden until then).
+    engine::Ref<engine::GameObject> _notice;
 
 private:
     void stop_auto_close();
+    void show_notice(bool shown);
 
     engine::RoutineHandle _autoClose;
 };

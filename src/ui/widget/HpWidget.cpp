@@ -16,7 +16,13 @@ void HpWidget::SetHp(int32_t hp) {
 }
 
 void HpWidget::Prep(int32_t hp, int32_t damage) {
-    set_prep(HudNumbers::Fraction(damage + _maxHp - hp, _maxHp));
+    // In floats: the sum of three table-sized ints need not fit one.
+    if (_maxHp <= 0) {
+        set_prep(0.0f);
+        return;
+    }
+    const double lost = static_cast<double>(damage) + _maxHp - hp;
+    set_prep(static_cast<float>(lost / _maxHp));
 }
 
 void HpWidget::ResetPrep() {

@@ -3,13 +3,16 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+
+#include "game/system/DamageSystem.h"
 
 namespace Tezmo {
 
 namespace {
 
 // Below this a float product is taken for its nearest whole number before rounding up.
-constexpr float kCeilTolerance = 0.001f;
+constexpr float kNoise = 0.001f;
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
@@ -42,9 +45,19 @@ int32_t HudNumbers::ParseCount(std::string_view text) {
 
 int32_t HudNumbers::CeilToInt(float value) {
     if (!std::isfinite(value)) return 0;
+    return DamageSystem::Ceil(value);
+}
+
+int32_t HudNumbers::MultiplierPercent(float fraction) {
+    const float value = fraction * 100.0f;
+    if (!std::isfinite(value)) return 0;
     const float nearest = std::round(value);
-    if (std::fabs(value - nearest) < kCeilTolerance) return static_cast<int32_t>(nearest);
-    return static_cast<int32_t>(std::ceil(value));
+    const float whole = std::fabs(value - nearest) < kNoise ? nearest : std::ceil(value);
+    // 2^31 is a float and the first one past int; int's own end is not a float.
+    constexpr float kLimit = 2147483648.0f;
+    if (whole >= kLimit) return std::numeric_limits<int32_t>::max();
+    if (whole < -kLimit) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(whole);
 }
 
 std::string HudNumbers::General(float value) {

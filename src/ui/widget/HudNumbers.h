@@ -18,9 +18,13 @@ public:
     static float Clamp01(float value);
     // The label's text as a whole number; 0 when it does not hold one.
     static int32_t ParseCount(std::string_view text);
-    // The smallest integer not below `value`. Noise of the float product below a thousandth
-    // is dropped first, so 0.15 x 100 reads 15, not 16.
+    // The smallest integer not below `value`, as the damage model takes it: the labels show
+    // the numbers the blows use (0.1 + 0.1 + 0.1 of critical chance reads +31 %, since that
+    // sum times 100 lies just above 30 in single precision); 0 for a value that is not finite.
     static int32_t CeilToInt(float value);
+    // A multiplier the blows apply as it stands (critical damage) in whole percent, rounded up
+    // once noise of the float product below a thousandth is dropped: 0.15 reads 15, not 16.
+    static int32_t MultiplierPercent(float fraction);
     // General number formatting with at most 7 significant digits (30, 12.5, 0.1).
     static std::string General(float value);
 };

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "common/MessageType.h"
 #include "config/UpgradeDataManager.h"
 #include "engine/platform/Log.h"
+#include "third/EventManager.h"
 #include "third/LanguageManager.h"
 #include "third/TzTools.h"
 #include "ui/view/UpgradeUI.h"
@@ -38,16 +40,46 @@ void UpgradeMenu::SetContent(UpgradeWidget* widget, bool owned) {
     }
     _widget = widget;
     _upgradeData = *data;
-    const std::string price = std::to_string(data->NeedGold);
+    _owned = owned;
+    show_texts(*data);
+    show_buttons();
+    gameObject().SetActive(true);
+}
+
+void UpgradeMenu::UpdateCoin(int coin) {
+    _coin = coin;
+    if (_upgradeData && gameObject().activeSelf()) show_buttons();
+}
+
+void UpgradeMenu::show_buttons() {
+    const bool affordable = _upgradeData && _coin >= _upgradeData->NeedGold;
+    if (_upgradeButton) _upgradeButton->gameObject().SetActive(!_owned && affordable);
+    TzTools::SetActive(_limitButton.Get(), !_owned && !affordable);
+    TzTools::SetActive(_doneNode.Get(), _owned);
+}
+
+void UpgradeMenu::Awake() {
+    EventManager::Instance().AddListener(
+        MessageType::LOCAL_LANGUAGE_SWITCH,
+        MessageEvent::Bind(this, &UpgradeMenu::on_change_language));
+}
+
+void UpgradeMenu::OnDestroy() {
+    EventManager::Instance().RemoveListener(
+        MessageType::LOCAL_LANGUAGE_SWITCH,
+        MessageEvent::Bind(this, &UpgradeMenu::on_change_language));
+}
+
+void UpgradeMenu::on_change_language(const MessageData&) {
+    if (_upgradeData) show_texts(*_upgradeData);
+}
+
+void UpgradeMenu::show_texts(const UpgradeData& data) {
+    const std::string price = std::to_string(data.NeedGold);
     SetLabel(_costLabel.Get(), price);
     SetLabel(_limitLabel.Get(), price);
-    SetLabel(_titleLabel.Get(), LanguageManager::Instance().GetText(data->NameId));
-    SetLabel(_upLabel.Get(), LanguageManager::FillFormat("+{0}", {std::to_string(data->Value)}));
-    const bool affordable = _coin >= data->NeedGold;
-    if (_upgradeButton) _upgradeButton->gameObject().SetActive(!owned && affordable);
-    TzTools::SetActive(_limitButton.Get(), !owned && !affordable);
-    TzTools::SetActive(_doneNode.Get(), owned);
-    gameObject().SetActive(true);
+    SetLabel(_titleLabel.Get(), LanguageManager::Instance().GetText(data.NameId));
+    SetLabel(_upLabel.Get(), LanguageManager::FillFormat("+{0}", {std::to_string(data.Value)}));
 }
 
 void UpgradeMenu::Hide() {

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "third/MessageData.h"
 
 namespace Tezmo {
 
@@ -19,7 +20,9 @@ class UpgradeWidget;
 
 // The purchase panel of the upgrade screen. It attaches to the selected row and shows the
 // upgrade's name, amount and price, with the buy button, the short-of-gold marker or the
-// owned marker. It is filled once per selection.
+// owned marker. It is filled at each selection, its texts again when the language changes,
+// and its buttons follow the balance while it is open (a gold reward can make the upgrade
+// affordable).
 //
 // Template fields ("UpgradeMenu"), node paths from the view's root: "_upgradeButton",
 // "_limitButton", "_titleLabel", "_costLabel", "_limitLabel", "_upLabel", "_doneNode",
@@ -38,7 +41,11 @@ public:
     void Hide();
     void on_upgrade_attr();
     void Release();
-    void UpdateCoin(int coin) { _coin = coin; }
+    // The balance as last told; an open panel shows the buy button or the short-of-gold
+    // marker for it at once.
+    void UpdateCoin(int coin);
+    // The answer to "LOCAL_LANGUAGE_SWITCH": the upgrade's name in the language now chosen.
+    void on_change_language(const MessageData& data);
 
     engine::Ref<engine::Button> _upgradeButton;
     engine::Ref<engine::GameObject> _limitButton;
@@ -54,10 +61,17 @@ public:
     SuccessAct UpgradeAct;
     engine::Ref<UpgradeUI> _popUI;
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     void play_effect(const engine::GameObject& row);
+    void show_texts(const UpgradeData& data);
+    void show_buttons();
 
     uint64_t _buyListener = 0;
+    bool _owned = false;
 };
 
 }  // namespace Tezmo

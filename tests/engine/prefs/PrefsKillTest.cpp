@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "data/PlayerModuleCodec.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/TempDirectory.h"
+#include "tools/KillTarget.h"
 
 extern char** environ;
 
@@ -23,12 +25,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr size_t kPaddingSize = 64 * 1024;  // as tests/tools/prefs_writer.cpp writes it
+constexpr size_t kPaddingSize = killtarget::kPaddingSize;
 
 // The writer tool as a child process whose standard output the test reads.
 class WriterProcess {
 public:
-    explicit WriterProcess(const std::filesystem::path& directory) {
+    explicit WriterProcess(const std::filesystem::path& directory)
+        : WriterProcess("prefs_writer", directory, {}) {}
+    WriterProcess(const std::string& name, const std::filesystem::path& directory,
+                  const std::vector<std::string>& extra) {
         int fds[2];
         if (::pipe(fds) != 0) return;
         _output = fds[0];
@@ -37,10 +42,16 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_addclose(&actions, fds[1]);
-        const std::string tool = std::string(TEZMO_TEST_TOOLS_DIR) + "/prefs_writer";
-        const std::string dir = directory.string();
-        char* argv[] = {const_cast<char*>(tool.c_str()), const_cast<char*>(dir.c_str()), nullptr};
-        if (posix_spawn(&_pid, tool.c_str(), &actions, nullptr, argv, environ) != 0) _pid = -1;
+        const std::string tool = std::string(TEZMO_TEST_TOOLS_DIR) + "/" + name;
+        std::vector<std::string> args{tool, directory.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&_pid, tool.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+            _pid = -1;
+        }
         posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);
     }
@@ -97,23 +108,28 @@ private:
     std::vector<int> _acks;
 };
 
+// Lets the writer run for a random moment, then kills it; every fourth kill may hit the
+// start-up (the first open and the padding write).
+void KillAtRandom(WriterProcess& writer, int iteration, std::mt19937& random) {
+    std::uniform_int_distribution<int> delayMs(0, 20);
+    if (iteration % 4 != 0) writer.ReadUntil(Clock::now() + std::chrono::seconds(10), true);
+    writer.ReadUntil(Clock::now() + milliseconds(delayMs(random)), false);
+    writer.Kill();
+}
+
 TEST(PrefsKillTest, AWriterKilledAtRandomMomentsNeverLeavesATornOrOlderStore) {
     constexpr int kIterations = 40;
     testing::TempDirectory dir;
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayMs(0, 20);
 
     int durable = 0;  // what the store held after the previous kill
     size_t acks = 0;
     for (int i = 0; i < kIterations; ++i) {
         WriterProcess writer(dir.Path());
         ASSERT_TRUE(writer.Started());
-        // Every fourth kill may hit the start-up (the first open and the padding write).
-        if (i % 4 != 0) writer.ReadUntil(Clock::now() + std::chrono::seconds(10), true);
-        writer.ReadUntil(Clock::now() + milliseconds(delayMs(random)), false);
-        writer.Kill();
+        KillAtRandom(writer, i, random);
         acks += writer.AckCount();
 
         LogCapture log;
@@ -132,6 +148,67 @@ TEST(PrefsKillTest, AWriterKilledAtRandomMomentsNeverLeavesATornOrOlderStore) {
     EXPECT_GT(acks, 0u);
     EXPECT_GT(durable, 0);
 }
+
+// The player record after a kill: the two values one purchase or banking changes together
+// must still match, and no completed one may be lost.
+struct RecordKillCase {
+    const char* mode;
+    // How many purchases or bankings the record shows, or -1 when it holds half of one.
+    int (*Completed)(const Tezmo::PlayerModule& record);
+};
+
+int Purchases(const Tezmo::PlayerModule& record) {
+    constexpr int kStartCoins = 100000000;  // as tests/tools/save_writer.cpp starts
+    if (record.Coin == 0 && record.UpgradeId == 0) return 0;
+    return kStartCoins - record.Coin == record.UpgradeId ? record.UpgradeId : -1;
+}
+
+int Bankings(const Tezmo::PlayerModule& record) {
+    return record.Coin == record.HistoryWave ? record.HistoryWave : -1;
+}
+
+class RecordKillTest : public ::testing::TestWithParam<RecordKillCase> {};
+
+TEST_P(RecordKillTest, AKillNeverLeavesHalfAChangeOrLosesACompletedOne) {
+    constexpr int kIterations = 40;
+    testing::TempDirectory dir;
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+
+    int durable = 0;
+    int halfDone = 0;
+    size_t acks = 0;
+    for (int i = 0; i < kIterations; ++i) {
+        WriterProcess writer("save_writer", dir.Path(), {GetParam().mode});
+        ASSERT_TRUE(writer.Started());
+        KillAtRandom(writer, i, random);
+        acks += writer.AckCount();
+
+        LogCapture log;
+        PrefsStore store(dir.Path());
+        ASSERT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0u)
+            << "torn store after kill " << i;
+        const auto read = Tezmo::PlayerModuleCodec::Read(store.GetString("save"));
+        ASSERT_FALSE(read.Failed()) << read.error;
+        const int completed = GetParam().Completed(read.record.value_or(Tezmo::PlayerModule{}));
+        if (completed < 0) {
+            ++halfDone;
+            break;
+        }
+        ASSERT_GE(completed, durable + writer.LastAck()) << "a completed change was lost";
+        ASSERT_LE(completed, durable + writer.LastAck() + 1) << "kill " << i;
+        durable = completed;
+    }
+    EXPECT_EQ(halfDone, 0);
+    EXPECT_GT(acks, 0u);
+    EXPECT_GT(durable, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RecordKillTest,
+                         ::testing::Values(RecordKillCase{"purchase", &Purchases},
+                                           RecordKillCase{"bank", &Bankings}),
+                         [](const auto& info) { return std::string(info.param.mode); });
 
 }  // namespace
 }  // namespace engine

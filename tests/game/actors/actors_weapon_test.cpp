@@ -230,6 +230,22 @@ TEST_F(WeaponTest, FixedBulletStrikesForItsShareOfTheGivenDamage) {
     EXPECT_TRUE(end->runs[0].IsCriti);
 }
 
+// A pooled bullet is taken again for a new shot: it runs none of the last shot's chains.
+TEST_F(WeaponTest, ABulletTakenForANewShotStartsWithNoChains) {
+    SuperMan* hero = SpawnHero(9, 3);
+    Monster* target = SpawnMonster("monster_1001", 1001, 2, 3, 100, 1, 50);
+    auto end = std::make_shared<RecordingChain>(18, 1);
+    auto* bullet = NewBullet<PerBullet>();
+    bullet->SetAttr(&hero->gameObject(), &target->gameObject(), 2);
+    bullet->SetChain({end});
+    ASSERT_EQ(bullet->Chains().size(), 1u);
+    bullet->SetAttr(&hero->gameObject(), &target->gameObject(), 2);
+    bullet->SetDamage(40, true, 0.35f);
+    EXPECT_TRUE(bullet->Chains().empty());
+    bullet->Attack();
+    EXPECT_TRUE(end->runs.empty());
+}
+
 struct GenerationCase {
     int level;
     int chainId;  // 12 has InheritLimit 1, 18 has 0

@@ -64,6 +64,20 @@ TEST(AdAccountsTest, TheShippedFileHasEverySlotAndNoSecret) {
     EXPECT_NE(accounts.TAPTAP_BANNER_RELIVEHERO, 0);
 }
 
+TEST(AdAccountsTest, ANumberBeyondTheMembersRangeKeepsTheDefault) {
+    engine::LogCapture log;
+    const AdAccounts accounts = AdAccounts::Parse(
+        R"({"TAPTAP_REWARD_ADDGOLD": 4294967297, "TAPTAP_BANNER_SETTING": -2147483649,
+            "TAPTAP_MEDIA_ID": 18446744073709551615, "TAPTAP_REWARD_SKIPLEVEL": 2147483647})",
+        "case");
+    EXPECT_EQ(accounts.TAPTAP_REWARD_ADDGOLD, 0);
+    EXPECT_EQ(accounts.TAPTAP_BANNER_SETTING, 0);
+    EXPECT_EQ(accounts.TAPTAP_MEDIA_ID, 0);
+    EXPECT_EQ(accounts.TAPTAP_REWARD_SKIPLEVEL, 2147483647);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "'TAPTAP_REWARD_ADDGOLD' has the wrong kind"));
+}
+
 TEST(AdAccountsTest, BadMembersKeepTheirDefaultsAndAreLoggedWithoutValues) {
     engine::LogCapture log;
     const AdAccounts accounts = AdAccounts::Parse(

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "advertise/AdComponents.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "kit/TestConstants.h"
 #include "manager/GameFacade.h"
@@ -27,6 +30,7 @@ protected:
         RegisterResourceComponents();
         RegisterAdComponents();
         engine::RegisterUiComponents();
+        engine::RegisterAnimComponents();
         engine::GameObject::Create("Canvas")->MarkPersistent();
     }
     void TearDown() override {
@@ -68,6 +72,50 @@ TEST_F(WaitUITest, TheTemplateMakesANormalViewWithItsIndicator) {
 
     WaitMediator mediator("WaitUI", view);
     EXPECT_EQ(mediator.View(), view);
+}
+
+// A video may take seconds to come: the indicator is drawn and turns, also while game time
+// is stopped, so the wait never looks like a frozen dark screen.
+TEST_F(WaitUITest, TheIndicatorIsDrawnAndTurnsWhileGameTimeIsStopped) {
+    engine::Time::SetTimeScale(0.0f);
+    UI().OpenUI(UIType::WaitUI, {true, true});
+    Seconds(0.1f);
+    const engine::GameObject* spinner = View()->_graphic.Get();
+    ASSERT_NE(spinner, nullptr);
+    const auto* image = spinner->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->sprite(), "Texture/effect/wait_spinner");
+    EXPECT_TRUE(image->enabled());
+    const float before = spinner->transform().localEulerAngles().z;
+    Seconds(0.25f);
+    const float after = spinner->transform().localEulerAngles().z;
+    EXPECT_GT(std::fabs(after - before), 1.0f) << before << " -> " << after;
+}
+
+// No video came: the end of the wait says so, in place of the indicator, and the view still
+// closes at its delay.
+TEST_F(WaitUITest, WhenNoVideoComesItClosesWithANotice) {
+    UI().OpenUI(UIType::WaitUI, {true, true});
+    WaitUI* view = View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->_notice);
+    EXPECT_FALSE(view->IsNoticeShown());
+    Seconds(view->delayTime - WaitUI::NoticeSeconds - 0.2f);
+    EXPECT_FALSE(view->IsNoticeShown());
+    EXPECT_TRUE(view->_graphic->activeInHierarchy());
+    Seconds(0.4f);
+    EXPECT_TRUE(view->IsNoticeShown());
+    EXPECT_FALSE(view->_graphic->activeInHierarchy());
+    const engine::GameObject* label = view->_notice->FindChild("label");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->GetComponent<engine::Text>(), nullptr);
+    Seconds(WaitUI::NoticeSeconds);
+    EXPECT_FALSE(Shown());
+    // Opened again for the next video: the indicator, not the old notice.
+    UI().OpenUI(UIType::WaitUI, {true, true});
+    Seconds(0.1f);
+    EXPECT_FALSE(View()->IsNoticeShown());
+    EXPECT_TRUE(View()->_graphic->activeInHierarchy());
 }
 
 TEST_F(WaitUITest, ItClosesItselfAfterItsDelayOfRealTimeWhileGameTimeIsStopped) {

@@ -82,28 +82,76 @@ TEST_P(PlayerModuleErrorTest, IsAnErrorNamingTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PlayerModuleErrorTest,
+    ::testing::Values(ErrorCase{"{", "broken JSON"}, ErrorCase{"not json", "broken JSON"},
+                      ErrorCase{R"({"Coin":1)", "broken JSON"},
+                      ErrorCase{R"({"Coin":1}x)", "broken JSON"}, ErrorCase{"{}{}", "broken JSON"},
+                      ErrorCase{R"({"Coin":01})", "broken JSON"},
+                      ErrorCase{"5", "not a JSON object"}, ErrorCase{"[1]", "not a JSON object"},
+                      ErrorCase{"null", "not a JSON object"},
+                      ErrorCase{R"("save")", "not a JSON object"},
+                      ErrorCase{"99999999999", "not a JSON object"},
+                      ErrorCase{R"({"Coin":1e999})", "broken JSON"},
+                      ErrorCase{"{\"Coin\":1,\"\xff\":1}", "broken JSON"}));
+
+struct MemberCase {
+    std::string text;
+    std::string problem;  // part of the error text
+    PlayerModule record;  // what is kept
+};
+
+class PlayerModuleMemberTest : public ::testing::TestWithParam<MemberCase> {};
+
+TEST_P(PlayerModuleMemberTest, DropsThatMemberAloneAndKeepsTheOthers) {
+    const PlayerModuleCodec::Result result = PlayerModuleCodec::Read(GetParam().text);
+    ASSERT_TRUE(result.Failed());
+    EXPECT_NE(result.error.find(GetParam().problem), std::string::npos) << result.error;
+    ASSERT_TRUE(result.record);
+    EXPECT_EQ(*result.record, GetParam().record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PlayerModuleMemberTest,
     ::testing::Values(
-        ErrorCase{"{", "broken JSON"}, ErrorCase{"not json", "broken JSON"},
-        ErrorCase{R"({"Coin":1)", "broken JSON"}, ErrorCase{R"({"Coin":1}x)", "broken JSON"},
-        ErrorCase{"{}{}", "broken JSON"}, ErrorCase{R"({"Coin":01})", "broken JSON"},
-        ErrorCase{"5", "not a JSON object"}, ErrorCase{"[1]", "not a JSON object"},
-        ErrorCase{"null", "not a JSON object"}, ErrorCase{R"("save")", "not a JSON object"},
-        ErrorCase{R"({"coin":1})", R"(unknown member "coin")"},
-        ErrorCase{R"({"Coin":1,"Gems":2})", R"(unknown member "Gems")"},
-        ErrorCase{R"({"":1})", R"(unknown member "")"},
-        ErrorCase{R"({"Coin":1.0})", R"(member "Coin" is not an integer)"},
-        ErrorCase{R"({"Coin":1e2})", R"(member "Coin" is not an integer)"},
-        ErrorCase{R"({"Coin":"5"})", R"(member "Coin" is not an integer)"},
-        ErrorCase{R"({"HistoryWave":true})", R"(member "HistoryWave" is not an integer)"},
-        ErrorCase{R"({"UpgradeId":null})", R"(member "UpgradeId" is not an integer)"},
-        ErrorCase{R"({"Coin":[1]})", R"(member "Coin" is not an integer)"},
-        ErrorCase{R"({"Coin":{"v":1}})", R"(member "Coin" is not an integer)"},
-        ErrorCase{R"({"Coin":2147483648})", R"(member "Coin" is out of range)"},
-        ErrorCase{R"({"Coin":-2147483649})", R"(member "Coin" is out of range)"},
-        ErrorCase{R"({"Coin":18446744073709551615})", R"(member "Coin" is out of range)"},
-        ErrorCase{R"({"Coin":1e20})", R"(member "Coin" is not an integer)"},
-        ErrorCase{"99999999999", "not a JSON object"},
-        ErrorCase{"{\"Coin\":1,\"\xff\":1}", "broken JSON"}));
+        MemberCase{R"({"coin":1,"Coin":5})", R"(unknown member "coin")", {0, 5, 0, 0}},
+        MemberCase{
+            R"({"Coin":1,"Gems":2,"UpgradeId":3})", R"(unknown member "Gems")", {0, 1, 0, 3}},
+        MemberCase{
+            R"({"":{"a":[1,{"b":2}]},"HistoryWave":4})", R"(unknown member "")", {0, 0, 4, 0}},
+        MemberCase{R"({"Coin":1.0,"HistoryWave":9,"UpgradeId":2})",
+                   R"(member "Coin" is not an integer)",
+                   {0, 0, 9, 2}},
+        MemberCase{
+            R"({"Coin":1e2,"UpgradeId":2})", R"(member "Coin" is not an integer)", {0, 0, 0, 2}},
+        MemberCase{
+            R"({"HistoryWave":3,"Coin":"5"})", R"(member "Coin" is not an integer)", {0, 0, 3, 0}},
+        MemberCase{R"({"Coin":900,"HistoryWave":true,"UpgradeId":4})",
+                   R"(member "HistoryWave" is not an integer)",
+                   {0, 900, 0, 4}},
+        MemberCase{R"({"Coin":900,"HistoryWave":7,"UpgradeId":null})",
+                   R"(member "UpgradeId" is not an integer)",
+                   {0, 900, 7, 0}},
+        MemberCase{
+            R"({"Coin":[1],"HistoryWave":7})", R"(member "Coin" is not an integer)", {0, 0, 7, 0}},
+        MemberCase{R"({"Coin":{"v":1},"HistoryWave":7})",
+                   R"(member "Coin" is not an integer)",
+                   {0, 0, 7, 0}},
+        MemberCase{R"({"Coin":2147483648,"HistoryWave":7})",
+                   R"(member "Coin" is out of range)",
+                   {0, 0, 7, 0}},
+        MemberCase{R"({"Coin":-2147483649,"UpgradeId":1})",
+                   R"(member "Coin" is out of range)",
+                   {0, 0, 0, 1}},
+        MemberCase{R"({"Coin":18446744073709551615,"UpgradeId":1})",
+                   R"(member "Coin" is out of range)",
+                   {0, 0, 0, 1}},
+        MemberCase{
+            R"({"Coin":1e20,"HistoryWave":2})", R"(member "Coin" is not an integer)", {0, 0, 2, 0}},
+        MemberCase{R"({"Coin":5,"Coin":"x","UpgradeId":1})",
+                   R"(member "Coin" is not an integer)",
+                   {0, 0, 0, 1}},
+        MemberCase{R"({"languageId":false,"Coin":12,"HistoryWave":3,"UpgradeId":2})",
+                   R"(member "languageId" is not an integer)",
+                   {0, 12, 3, 2}}));
 
 TEST(PlayerModuleCodecTest, ALongUnknownNameIsCutInTheError) {
     const std::string name(500, 'k');

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/mvc/Facade.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/TempDirectory.h"
 
 namespace Tezmo {
@@ -102,6 +104,84 @@ TEST_F(PlayerProxyTest, APurchaseSavesTwiceAndAnnouncesCoinBeforeUpgrade) {
     EXPECT_EQ(_received[1].storedSave,
               R"({"languageId":0,"Coin":200,"HistoryWave":4,"UpgradeId":3})");
     EXPECT_EQ(proxy->Model(), (PlayerModule{0, 200, 4, 3}));
+}
+
+TEST_F(PlayerProxyTest, APurchaseIsOneSaveOfBothValuesThenCoinBeforeUpgrade) {
+    GamePrefs::Set(PrefKeys::Save, R"({"languageId":0,"Coin":500,"HistoryWave":4,"UpgradeId":2})");
+    const auto proxy = Start();
+    Listen();
+    const ino_t before = StoreFileIdentity();
+
+    proxy->Purchase(300, 3);
+
+    constexpr const char* kBoth = R"({"languageId":0,"Coin":200,"HistoryWave":4,"UpgradeId":3})";
+    EXPECT_NE(StoreFileIdentity(), before);
+    ASSERT_EQ(_received.size(), 2u);
+    EXPECT_EQ(_received[0].name, "LOCAL_MODEL_COIN");
+    EXPECT_EQ(_received[0].body, 200);
+    EXPECT_EQ(_received[0].storedSave, kBoth);  // already on the disk with the upgrade
+    EXPECT_EQ(_received[1].name, "LOCAL_MODEL_UPGRADEID");
+    EXPECT_EQ(_received[1].body, 3);
+    EXPECT_EQ(_received[1].storedSave, kBoth);
+}
+
+TEST_F(PlayerProxyTest, BankingIsOneSaveOfGoldAndBestWaveThenWaveBeforeCoin) {
+    GamePrefs::Set(PrefKeys::Save, R"({"languageId":0,"Coin":50,"HistoryWave":4,"UpgradeId":1})");
+    const auto proxy = Start();
+    Listen();
+
+    proxy->Bank(120, 9);
+    proxy->Bank(30, 2);  // not a best wave: the coins alone
+
+    ASSERT_EQ(_received.size(), 3u);
+    EXPECT_EQ(_received[0].name, "LOCAL_MODEL_HISWAVE");
+    EXPECT_EQ(_received[0].body, 9);
+    EXPECT_EQ(_received[0].storedSave,
+              R"({"languageId":0,"Coin":170,"HistoryWave":9,"UpgradeId":1})");
+    EXPECT_EQ(_received[1].name, "LOCAL_MODEL_COIN");
+    EXPECT_EQ(_received[1].body, 170);
+    EXPECT_EQ(_received[2].name, "LOCAL_MODEL_COIN");
+    EXPECT_EQ(_received[2].body, 200);
+    EXPECT_EQ(Start()->Model(), (PlayerModule{0, 200, 9, 1}));
+}
+
+TEST_F(PlayerProxyTest, ARunsBankingRecordsItsSerialOnTheDiskWithTheGold) {
+    GamePrefs::Set(PrefKeys::Save, R"({"languageId":0,"Coin":50,"HistoryWave":4,"UpgradeId":1})");
+    const auto proxy = Start();
+    EXPECT_TRUE(proxy->Bank(40, 6, 7));
+    EXPECT_EQ(GamePrefs::Get(PrefKeys::LastBankedRun), 7);
+    // What a fresh start reads from the file.
+    const engine::PrefsStore stored(engine::PlayerPrefs::Store().File().parent_path());
+    EXPECT_EQ(stored.GetInt(PrefKeys::LastBankedRun.name, 0), 7);
+    EXPECT_EQ(stored.GetString(PrefKeys::Save.name, ""),
+              R"({"languageId":0,"Coin":90,"HistoryWave":6,"UpgradeId":1})");
+    // Banking without a run leaves the last banked serial alone.
+    proxy->Bank(10, 2);
+    EXPECT_EQ(GamePrefs::Get(PrefKeys::LastBankedRun), 7);
+}
+
+TEST_F(PlayerProxyTest, CoinsStopAtTheLargestIntInsteadOfWrapping) {
+    const auto proxy = Start();
+    proxy->Coin(INT_MAX);
+    proxy->Bank(919, 3);
+    EXPECT_EQ(proxy->Coin(), INT_MAX);
+    proxy->AddCoin(150);
+    EXPECT_EQ(proxy->Coin(), INT_MAX);
+    EXPECT_EQ(Start()->Coin(), INT_MAX);
+    proxy->Coin(INT_MIN + 1);
+    proxy->Purchase(10, 1);
+    EXPECT_EQ(proxy->Coin(), INT_MIN);
+}
+
+TEST_F(PlayerProxyTest, AnOddMemberSparesTheCoinsBestWaveAndUpgrade) {
+    GamePrefs::Set(PrefKeys::Save,
+                   R"({"languageId":1.5,"Coin":31805,"HistoryWave":21,"UpgradeId":6})");
+    engine::LogCapture log;
+    const auto proxy = Start();
+    EXPECT_EQ(proxy->Model(), (PlayerModule{0, 31805, 21, 6}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "partly unreadable"));
+    EXPECT_EQ(GamePrefs::Get(PrefKeys::SaveCorrupt),
+              R"({"languageId":1.5,"Coin":31805,"HistoryWave":21,"UpgradeId":6})");
 }
 
 TEST_F(PlayerProxyTest, EachPropertySavesAndSendsItsOwnNotification) {

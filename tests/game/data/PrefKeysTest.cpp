@@ -26,6 +26,8 @@ const std::vector<IntCase> kIntKeys = {
     {PrefKeys::Shock, "shock", 1},
     {PrefKeys::GetRewardVideoCount, "GetRewardVideoCount", 1},
     {PrefKeys::GetBannerCount, "GetBannerCount", 1},
+    {PrefKeys::LanguageChosen, "language_chosen", 0},
+    {PrefKeys::GameSpeedPercent, "game_speed", 100},
 };
 
 const std::vector<std::pair<PrefKeys::StringKey, std::string>> kStringKeys = {
@@ -71,7 +73,9 @@ TEST_F(PrefKeysTest, EveryKeyIsDistinctAndDeleteAllClearsThemAll) {
     for (const auto& entry : kStringKeys)
         names.insert(entry.second);
     EXPECT_EQ(names.size(), kIntKeys.size() + kStringKeys.size());
-    EXPECT_EQ(names.size(), 13u);  // "save", its corrupt copy and the eleven further keys
+    // "save", its corrupt copy, the eleven further keys, the mark of a language chosen and the
+    // game speed
+    EXPECT_EQ(names.size(), 15u);
 
     for (const IntCase& c : kIntKeys)
         GamePrefs::Set(c.key, 0);

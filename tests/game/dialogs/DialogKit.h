@@ -48,9 +48,10 @@ protected:
         engine::Time::SetTimeScale(1.0f);
     }
 
-    void Boot(const std::string& scene = "main") {
+    void Boot(const std::string& scene = "main", const std::filesystem::path& dataDirectory = {}) {
         kit::KitOptions options;
         options.startScene = scene;
+        options.dataDirectory = dataDirectory;
         _kit = std::make_unique<kit::GameKit>(options);
         ASSERT_TRUE(_kit->RunUntilScene(scene, 5.0f));
         Frames(20);

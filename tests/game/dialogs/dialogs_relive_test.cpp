@@ -101,13 +101,15 @@ TEST_F(ReliveDialog, ALateRewardAfterGivingUpRevivesNobody) {
     EXPECT_EQ(confirmed.Count(), 0u);
 }
 
-TEST_F(ReliveDialog, ClosingGivesBackTheTimeScaleItFound) {
+TEST_F(ReliveDialog, ClosingLeavesTimeStoppedWhileSomethingElseHoldsIt) {
     Boot();
-    engine::Time::SetTimeScale(0.0f);  // another dialog keeps the battle stopped
+    GameSpeed& speed = GameFacade::Instance().GameSpeed();
+    speed.Hold(TimeHold::SkipDialog);  // another dialog keeps the battle stopped
     Open();
     Tap(UIType::ReliveUI, "panel/close");
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
-    engine::Time::SetTimeScale(1.0f);
+    speed.Release(TimeHold::SkipDialog);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(ReliveDialog, LeavingTheSceneWhileOpenGivesTimeBack) {

@@ -56,6 +56,9 @@ TEST(SkipTargetRule, EightyPercentRoundedUpAndOneUpToTwo) {
     EXPECT_EQ(SkipMediator::SkipTarget(5), 4);
     EXPECT_EQ(SkipMediator::SkipTarget(10), 8);
     EXPECT_EQ(SkipMediator::SkipTarget(11), 9);
+    // Never past the last of the 40 wave records.
+    EXPECT_EQ(SkipMediator::SkipTarget(51), 40);
+    EXPECT_EQ(SkipMediator::SkipTarget(60), 40);
 }
 
 TEST_F(SkipDialog, StopsGameTimeAndClosingStartsTheRunAtItsWave) {
@@ -106,13 +109,15 @@ TEST_F(SkipDialog, OtherRewardsAndLateRewardsNeverSkip) {
     EXPECT_EQ(skipped.Count(), 0u);
 }
 
-TEST_F(SkipDialog, HidingGivesBackTheTimeScaleItFound) {
+TEST_F(SkipDialog, HidingLeavesTimeStoppedWhileSomethingElseHoldsIt) {
     Boot();
-    engine::Time::SetTimeScale(0.0f);
+    GameSpeed& speed = GameFacade::Instance().GameSpeed();
+    speed.Hold(TimeHold::ReliveDialog);
     Open(10);
     Tap(UIType::SkipUI, "panel/close");
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
-    engine::Time::SetTimeScale(1.0f);
+    speed.Release(TimeHold::ReliveDialog);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 
     Open(10);
     UI().OnRelease();

@@ -121,14 +121,34 @@ TEST(ScriptParser, ReadsTheScreenSteps) {
     }
 }
 
+TEST(ScriptParser, ReadsTheGameSpeedsAsPercentages) {
+    const ParsedScript script = Parse("set speed 1\nset speed 1.5\nset speed 2\nset speed 2.0\n");
+    ASSERT_EQ(script.error, "");
+    const int percents[] = {100, 150, 200, 200};
+    ASSERT_EQ(script.steps.size(), std::size(percents));
+    for (size_t i = 0; i < std::size(percents); ++i) {
+        const auto& set = std::get<SetStep>(script.steps[i].action);
+        EXPECT_EQ(set.what, SetStep::What::Speed) << i;
+        EXPECT_EQ(set.value, percents[i]) << i;
+    }
+}
+
 TEST(ScriptParser, WaitsForAmountsAndReadsLabelsOfTwoLines) {
     const ParsedScript script = Parse(
         "until wave 8 20\n"
         "until hp 1 30\n"
         "expect label SkipUI/panel/detail Best 9.\\nFrom 8?\n"
-        "until turn 20\n");
+        "until turn 20\n"
+        "until saved 5\n"
+        "expect board 01H/2M.\n");
     ASSERT_EQ(script.error, "");
-    ASSERT_EQ(script.steps.size(), 4u);
+    ASSERT_EQ(script.steps.size(), 6u);
+    const auto& saved = std::get<UntilStep>(script.steps[4].action);
+    EXPECT_EQ(saved.what, UntilStep::What::Saved);
+    EXPECT_FLOAT_EQ(saved.seconds, 5.0f);
+    const auto& board = std::get<ExpectStep>(script.steps[5].action);
+    EXPECT_EQ(board.what, ExpectStep::What::Board);
+    EXPECT_EQ(board.text, "01H/2M.");
     const auto& turn = std::get<UntilStep>(script.steps[3].action);
     EXPECT_EQ(turn.what, UntilStep::What::Turn);
     EXPECT_FLOAT_EQ(turn.seconds, 20.0f);
@@ -152,7 +172,9 @@ TEST(ScriptParser, NamesTheFirstLineItCannotRead) {
         {"wait frames -2", "1: wait frames needs a whole number"},
         {"wait 1\nuntil phase 4 2", "2: not a phase (1, 2 or 3): 4"},
         {"until tide game 3",
-         "1: until what? (scene, phase, view, gold, coins, wave, hp or turn): tide"},
+         "1: until what? (scene, phase, view, gold, coins, wave, hp, turn or saved): tide"},
+        {"until saved", "1: until needs WHAT NAME SECONDS"},
+        {"until saved later", "1: not a number of seconds: later"},
         {"until gold lots 3", "1: until gold needs a whole number: lots"},
         {"until turn soon", "1: not a number of seconds: soon"},
         {"until scene game", "1: until needs WHAT NAME SECONDS"},
@@ -164,8 +186,11 @@ TEST(ScriptParser, NamesTheFirstLineItCannotRead) {
         {"expect hp 1 2", "1: expect hp needs one whole number"},
         {"expect cell 1,2 dragon", "1: not a cell kind (brick, hero, monster, empty): dragon"},
         {"expect mood 3",
-         "1: expect what? (hp, wave, gold, coins, best, upgrade, cell, label, view, node, "
-         "onscreen, toggle, preview): mood"},
+         "1: expect what? (hp, wave, gold, coins, best, upgrade, cell, label, board, snapshot, "
+         "view, node, onscreen, toggle, preview): mood"},
+        {"expect snapshot", "1: expect needs WHAT and a value"},
+        {"expect snapshot a.json b.json", "1: expect snapshot needs one file"},
+        {"expect board 012/345 678", "1: expect board needs its rows joined by /"},
         {"expect best", "1: expect needs WHAT and a value"},
         {"expect upgrade two", "1: expect upgrade needs one whole number"},
         {"expect view SkipUI", "1: expect view needs NAME and shown or hidden"},
@@ -175,7 +200,11 @@ TEST(ScriptParser, NamesTheFirstLineItCannotRead) {
         {"expect toggle SettingUI/panel/music/toggle 1",
          "1: expect toggle needs NAME and on or off"},
         {"expect preview many", "1: expect preview needs some or none"},
-        {"set mood 3", "1: set what? (seed, language, best, hp): mood"},
+        {"set mood 3", "1: set what? (seed, language, best, hp, speed): mood"},
+        {"set speed 3", "1: not a game speed (1, 1.5 or 2): 3"},
+        {"set speed 1.25", "1: not a game speed (1, 1.5 or 2): 1.25"},
+        {"set speed fast", "1: not a game speed (1, 1.5 or 2): fast"},
+        {"set speed 1.5000001", "1: not a game speed (1, 1.5 or 2): 1.5000001"},
         {"set seed", "1: set needs WHAT and a whole number"},
         {"set hp lots", "1: set hp needs one whole number"},
         {"set language 4", "1: not a language (0 to 3): 4"},
@@ -183,12 +212,53 @@ TEST(ScriptParser, NamesTheFirstLineItCannotRead) {
         {"hold 9,3", "1: hold takes best"},
         {"drag best 9,3", "1: not a cell R,C: best"},
         {"tap", "1: tap needs one NODE"},
+        // Numbers out of their range.
+        {"wait 100000000", "1: seconds are at most 86400 (a day): 100000000"},
+        {"wait 1e999", "1: seconds are at most 86400 (a day): 1e999"},
+        {"wait frames 5184001", "1: wait frames is at most 5184000: 5184001"},
+        {"until scene game 40000000", "1: seconds are at most 86400 (a day): 40000000"},
+        {"until turn 86401", "1: seconds are at most 86400 (a day): 86401"},
+        {"until gold -1 3", "1: until gold needs a number of 0 or more: -1"},
+        {"until coins 2147483648 3", "1: until coins needs a whole number: 2147483648"},
+        {"expect hp -3", "1: expect hp needs a number of 0 or more: -3"},
+        {"drag 9,3 11,3", "1: not a cell of the board (rows 0 to 10, columns 0 to 6): 11,3"},
+        {"press 9,7", "1: not a cell of the board (rows 0 to 10, columns 0 to 6): 9,7"},
+        {"expect cell -1,0 hero",
+         "1: not a cell of the board (rows 0 to 10, columns 0 to 6): -1,0"},
+        {"set seed -1", "1: set seed needs a number of 0 or more"},
+        {"set hp -1", "1: set hp needs a number of 0 or more"},
     };
     for (const auto& c : cases) {
         const ParsedScript script = Parse(c.text);
         EXPECT_EQ(script.error, c.error) << c.text;
         EXPECT_TRUE(script.steps.empty()) << c.text;
     }
+}
+
+TEST(ScriptParser, EveryWhiteSpaceByteIsWhiteSpace) {
+    const ParsedScript script = Parse(
+        "\v\n"
+        "\f\n"
+        "\r\r\n"
+        " \t\v\f\r\n"
+        "wait\v0.5\f\r\n"
+        "drag\f9,3\v8,3\r\r\n"
+        "expect label\vBattleUI/top/coin/label\fx 12\r\n");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.steps.size(), 3u);
+    EXPECT_EQ(script.steps[0].line, 5);
+    EXPECT_FLOAT_EQ(std::get<WaitStep>(script.steps[0].action).seconds, 0.5f);
+    EXPECT_EQ(std::get<DragStep>(script.steps[1].action).cells,
+              (std::vector<Cell>{{9, 3}, {8, 3}}));
+    const auto& label = std::get<ExpectStep>(script.steps[2].action);
+    EXPECT_EQ(label.text, "BattleUI/top/coin/label");
+    EXPECT_EQ(label.label, "x 12");
+}
+
+TEST(ScriptParser, TakesTheLongestWaitsAllowed) {
+    const ParsedScript longest = Parse("wait 86400\nwait frames 5184000\nuntil turn 86400\n");
+    EXPECT_EQ(longest.error, "");
+    EXPECT_EQ(longest.steps.size(), 3u);
 }
 
 }  // namespace

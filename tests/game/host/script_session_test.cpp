@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
 
 #include "GameDriver.h"
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
+#include "StopSignal.h"
 #include "kit/GameKit.h"
 
 namespace host {
@@ -48,6 +50,25 @@ TEST(ScriptSession, PlaysAFirstTurnAsWritten) {
         "expect cell 9,3 hero\n"
         "expect cell 10,3 brick\n");
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
+}
+
+// A stop asked for while a step waits ends the session after that frame with 128 + the
+// signal's number; the step is not reported as failed.
+TEST(ScriptSession, AStopCutsTheWaitShortAndEndsWithTheSignalsStatus) {
+    std::istringstream in("wait 80000\nexpect wave 99\n");
+    const ParsedScript script = ParseScript(in);
+    kit::KitOptions options;
+    options.startScene = "game";
+    kit::GameKit kit(options);
+    std::ostringstream errors;
+    StopSignal::Raise(SIGTERM);
+    const int status = ScriptRunner(kit.driver(), errors).Run(script.steps);
+    StopSignal::Clear();
+    EXPECT_EQ(status, 143);
+    EXPECT_NE(errors.str().find("script line 1: wait 80000\n  stopped by a signal"),
+              std::string::npos)
+        << errors.str();
+    EXPECT_EQ(errors.str().find("failed"), std::string::npos) << errors.str();
 }
 
 TEST(ScriptSession, AFailedExpectationNamesTheStepAndWhatWasThere) {

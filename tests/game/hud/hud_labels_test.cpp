@@ -168,6 +168,8 @@ TEST_F(HudLabels, AttributeBonusesColourTheLine) {
         {Attribute::Armor, 5.0f, false, kArmor, "2<color=#48FF00FF>+5</color>"},
         {Attribute::Armor, -5.0f, false, kArmor, "2"},
         {Attribute::Criti, 0.1f, true, kCriti, "5%<color=#48FF00FF>+10%</color>"},
+        // Three picks of +10 %: the blows roll against ceil(0.3000001 x 100) = 31.
+        {Attribute::Criti, 0.1f + 0.1f + 0.1f, true, kCriti, "5%<color=#48FF00FF>+31%</color>"},
         {Attribute::Criti, 0.0f, true, kCriti, "5%"},
         {Attribute::CritiDamage, 0.15f, false, kCritiDamage, "150%<color=#48FF00FF>+15%</color>"},
         {Attribute::Attack, 0.0f, true, kAttack, "20<color=#48FF00FF>+4</color>"},

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "game/system/DamageSystem.h"
 #include "ui/widget/HudNumbers.h"
 
 namespace Tezmo {
@@ -42,16 +43,35 @@ struct CeilCase {
     int expected;
 };
 
-TEST(HudNumbers, RoundingUpIgnoresFloatNoise) {
+// The labels round as the blows do: a strict ceiling of the single-precision product, so what
+// the screen shows is what the damage model uses.
+TEST(HudNumbers, RoundingUpIsTheDamageModelsCeiling) {
+    const float threeTenths = 0.1f + 0.1f + 0.1f;
     const CeilCase cases[] = {
-        {0.05f * 100.0f, 5}, {0.15f * 100.0f, 15}, {1.5f * 100.0f, 150},
-        {0.25f * 40.0f, 10}, {10.2f, 11},          {4.0f, 4},
-        {-4.5f, -4},         {-5.0f, -5},          {0.0001f, 0},
-        {0.01f, 1},
+        {0.05f * 100.0f, 5}, {0.25f * 40.0f, 10},
+        {10.2f, 11},         {4.0f, 4},
+        {-4.5f, -4},         {-5.0f, -5},
+        {0.0001f, 1},        {0.01f, 1},
+        {0.3f * 100.0f, 31}, {threeTenths * 100.0f, 31},
     };
-    for (const CeilCase& c : cases)
+    for (const CeilCase& c : cases) {
         EXPECT_EQ(HudNumbers::CeilToInt(c.value), c.expected) << c.value;
+        EXPECT_EQ(HudNumbers::CeilToInt(c.value), DamageSystem::Ceil(c.value)) << c.value;
+    }
+    // The critical label's +31 % is the chance the blows roll against.
+    EXPECT_TRUE(DamageSystem::IsCritiHeroForm(0.0f, threeTenths, 31));
+    EXPECT_FALSE(DamageSystem::IsCritiHeroForm(0.0f, threeTenths, 32));
     EXPECT_EQ(HudNumbers::CeilToInt(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(HudNumbers::CeilToInt(std::numeric_limits<float>::infinity()), 0);
+}
+
+// Critical damage multiplies the blow as it stands, so its whole percent drops float noise.
+TEST(HudNumbers, AMultiplierPercentIgnoresFloatNoise) {
+    const CeilCase cases[] = {{0.05f, 5},   {0.15f, 15}, {1.5f, 150},  {0.3f, 30},
+                              {0.155f, 16}, {0.0f, 0},   {-0.045f, -4}};
+    for (const CeilCase& c : cases)
+        EXPECT_EQ(HudNumbers::MultiplierPercent(c.value), c.expected) << c.value;
+    EXPECT_EQ(HudNumbers::MultiplierPercent(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
 TEST(HudNumbers, GeneralFormatKeepsSevenDigits) {

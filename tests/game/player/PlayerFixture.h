@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/PointerTracker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Lattice.h"
 #include "game/Piece.h"
 #include "game/Player.h"
@@ -29,17 +33,30 @@ namespace Tezmo::PlayerTesting {
 
 using ActorTesting::MessageLog;
 
-// Hands the scripted pointer to the frame's input, as the host does at the start of a frame.
+// Hands the scripted pointer to the frame's input, as the host does at the start of a frame:
+// a bare state (one sample a frame) or the samples of a frame folded by the backend's tracker.
 class ScriptedPointer : public engine::Component {
 public:
     std::optional<engine::PointerState> next;
+    std::vector<engine::InputEvent> samples;
 
 protected:
     void Update() override {
+        if (!samples.empty()) {
+            _tracker.BeginFrame();
+            for (const engine::InputEvent& sample : samples)
+                _tracker.Apply(sample);
+            samples.clear();
+            engine::Input::Set(_tracker.Events().pointer, _tracker.Events().pointerEvents);
+            return;
+        }
         if (!next) return;
         engine::Input::Set(*next);
         next.reset();
     }
+
+private:
+    engine::PointerTracker _tracker;
 };
 
 // Calls the link input once a frame, as the referee does.
@@ -116,6 +133,21 @@ protected:
     void Press(int row, int col) { Pointer({true, true, false, ScreenOf(row, col)}); }
     void DragTo(int row, int col) { Pointer({true, false, false, ScreenOf(row, col)}); }
     void Release() { Pointer({false, false, true, _lastPosition}); }
+    // Several samples of the pointer inside one frame, as a fast finger gives them.
+    void Samples(const std::vector<engine::InputEvent>& samples) {
+        if (!samples.empty()) _lastPosition = samples.back().position;
+        _pointer->samples = samples;
+        Frame();
+    }
+    engine::InputEvent Down(int row, int col) {
+        return {engine::InputEvent::Type::PointerDown, ScreenOf(row, col)};
+    }
+    engine::InputEvent Move(int row, int col) {
+        return {engine::InputEvent::Type::PointerMove, ScreenOf(row, col)};
+    }
+    engine::InputEvent Up(int row, int col) {
+        return {engine::InputEvent::Type::PointerUp, ScreenOf(row, col)};
+    }
     // Presses on the first cell and slides over the others, one frame per cell.
     void Drag(const std::vector<std::pair<int, int>>& cells) {
         for (size_t i = 0; i < cells.size(); ++i) {
@@ -125,6 +157,17 @@ protected:
                 DragTo(cells[i].first, cells[i].second);
             }
         }
+    }
+
+    // A full-screen panel on a views' canvas, over the whole board.
+    static engine::GameObject* CoverTheBoard() {
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        engine::GameObject* panel = engine::GameObject::Create("panel", canvas);
+        engine::RectTransform::Of(*panel).SetSizeDelta(
+            {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight});
+        panel->AddComponent<engine::Image>();
+        return panel;
     }
 
     // Replaces the cell's top with a brick of that colour.

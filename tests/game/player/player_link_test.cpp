@@ -303,12 +303,7 @@ TEST_F(PlayerLinkTest, TouchesWaitForThePhase) {
 TEST_F(PlayerLinkTest, APointerOverTheViewsBlocksTouchesAndReleases) {
     PaintAll({{9, 3}, {8, 3}}, ColorType::Purple);
     Drag({{9, 3}, {8, 3}});
-    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    engine::GameObject* panel = engine::GameObject::Create("panel", canvas);
-    engine::RectTransform::Of(*panel).SetSizeDelta(
-        {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight});
-    panel->AddComponent<engine::Image>();
+    engine::GameObject* panel = CoverTheBoard();
 
     MessageLog log(kLinkMessages);
     DragTo(9, 3);
@@ -317,7 +312,7 @@ TEST_F(PlayerLinkTest, APointerOverTheViewsBlocksTouchesAndReleases) {
     EXPECT_EQ(player->Targets(), Chain({{9, 3}, {8, 3}}));
     EXPECT_FALSE(player->IsPlaying());
 
-    canvas->SetActive(false);
+    panel->parent()->SetActive(false);  // the canvas
     DragTo(8, 3);
     Release();
     EXPECT_TRUE(player->IsPlaying());

@@ -46,7 +46,8 @@ TEST_P(RefereeSkipWaveTest, SkipLeadsToEightyPercentOfTheBestWaveRoundedUp) {
 INSTANTIATE_TEST_SUITE_P(Best, RefereeSkipWaveTest,
                          ::testing::Values(SkipCase{3, 3}, SkipCase{10, 8}, SkipCase{2, 1},
                                            SkipCase{0, 1}, SkipCase{4, 4}, SkipCase{5, 4},
-                                           SkipCase{30, 24}));
+                                           SkipCase{30, 24}, SkipCase{50, 40}, SkipCase{51, 40},
+                                           SkipCase{60, 40}));
 
 TEST_F(RefereeTest, SkipExperienceSumsTheEarlierWavesUpTo300) {
     WaveRow first;
@@ -285,7 +286,7 @@ TEST_F(RefereeTest, LeavingTheBattleReleasesEverythingAndRestoresTheTimeScale) {
     EndPlayerTurn();
     ASSERT_TRUE(Referee()->GetMonsterSystem()->IsPhaseRunning());
     // A dialog had stopped game time.
-    engine::Time::SetTimeScale(0.0f);
+    GameFacade::Instance().GameSpeed().Hold(TimeHold::SkipDialog);
     GameFacade::Instance().TzSceneManager().SwitchScene(std::make_shared<MainScene>());
     for (const auto& [name, count] : counts(kRefereeMessages))
         EXPECT_EQ(count + 1, running.at(name)) << name;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <string>
 #include <vector>
@@ -106,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(Bonuses, RefereeBonusTest,
                                            BonusCase{0.1f, 10, 11}, BonusCase{0.06f, 8, 9},
                                            BonusCase{0.0f, 0, 0},
                                            // 1.2f x 90 rounds to just above 108.
-                                           BonusCase{0.2f, 90, 109}));
+                                           BonusCase{0.2f, 90, 109},
+                                           // Health past int stops at its end.
+                                           BonusCase{1.0f, INT_MAX, INT_MAX},
+                                           BonusCase{1e30f, 1000, INT_MAX},
+                                           BonusCase{1.0f, INT_MIN, INT_MIN}));
 
 TEST_F(RefereeTest, WaveBonusesScaleTheMonstersOfTheWave) {
     WaveRow wave;

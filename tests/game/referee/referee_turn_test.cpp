@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,21 @@ TEST_P(RefereeGoldTest, GoldCountsTheWaveBonusOnlyWhenAsked) {
 INSTANTIATE_TEST_SUITE_P(Gold, RefereeGoldTest,
                          ::testing::Values(GoldCase{1, 10, true, 20}, GoldCase{1, 10, false, 10},
                                            GoldCase{0, 7, true, 7}, GoldCase{2, 5, true, 15}));
+
+TEST_F(RefereeTest, GoldStopsAtTheLargestIntInsteadOfWrapping) {
+    WaveRow wave;
+    wave.goldBonus = 1;
+    UseTables({{"LevelData", LevelTable({wave})}});
+    ASSERT_NO_FATAL_FAILURE(BootBattle());
+    ASSERT_NO_FATAL_FAILURE(RunUntilPlayerPhase());
+    RefereeSystem::Gold = INT_MAX - 5;
+    Send(MessageType::LOCAL_GET_GOLD, {std::any(10), std::any(false)});
+    EXPECT_EQ(RefereeSystem::Gold, INT_MAX);
+    RefereeSystem::Gold = 0;
+    // The tables refuse bonuses that overflow; a huge amount still doubles past int.
+    Send(MessageType::LOCAL_GET_GOLD, {std::any(INT_MAX - 1), std::any(true)});
+    EXPECT_EQ(RefereeSystem::Gold, INT_MAX);
+}
 
 TEST_F(RefereeTest, MalformedGoldIsLoggedAndNotCounted) {
     ASSERT_NO_FATAL_FAILURE(BootBattle());

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ protected:
     void Boot(bool restart = false) {
         kit::KitOptions options;
         options.startScene = "main";
+        options.language = _language;
+        options.battleSpeed = _battleSpeed;
         if (restart && _kit) options.dataDirectory = KeepData();
         _kit.reset();
         RegisterScreenComponents();
@@ -36,6 +39,22 @@ protected:
         ASSERT_TRUE(_kit->RunUntilScene("main", 5.0f));
         ASSERT_TRUE(_kit->RunUntil([] { return UI().GetUI(UIType::MainUI) != nullptr; }, 2.0f));
         Frames(30);
+    }
+
+    // The language the next Boot starts in; nothing: as a player's game (choice, else system).
+    void StartIn(std::optional<int> language) { _language = language; }
+    // The battle speed (percent) the next Boot runs at; nothing: the stored choice.
+    void RunAt(std::optional<int> percent) { _battleSpeed = percent; }
+
+    // From the home screen into a battle, as the fight button takes the player, with the
+    // first battle's tutorial put away.
+    void EnterBattle() {
+        Tap(UIType::MainUI, "fight");
+        ASSERT_TRUE(_kit->RunUntilScene("game", 5.0f));
+        ASSERT_TRUE(RunUntil([] { return IsShown(UIType::BattleUI); }, 3.0f));
+        Frames(30);
+        if (IsShown(UIType::NewBeeUI)) UI().HideUI(UIType::NewBeeUI);
+        Frames(10);
     }
 
     kit::GameKit& Kit() { return *_kit; }
@@ -100,16 +119,22 @@ protected:
 private:
     std::filesystem::path KeepData() {
         _kit->Quit();
-        _keep = std::make_unique<kit::TempDir>();
-        const auto target = _keep->path();
+        // The running game may live in the copy of an earlier restart: that one goes only
+        // once its data is copied.
+        auto keep = std::make_unique<kit::TempDir>();
+        const auto target = keep->path();
         std::filesystem::copy(_kit->dataDirectory(), target,
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
+        _kit.reset();
+        _keep = std::move(keep);
         return target;
     }
 
     std::unique_ptr<kit::TempDir> _keep;
     std::unique_ptr<kit::GameKit> _kit;
+    std::optional<int> _language = 0;
+    std::optional<int> _battleSpeed = 100;
 };
 
 }  // namespace Tezmo::screens_test

@@ -7,6 +7,7 @@
 #include "ScreenKit.h"
 #include "common/MessageType.h"
 #include "data/GamePrefs.h"
+#include "engine/audio/MusicSource.h"
 #include "engine/platform/Paths.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Toggle.h"
@@ -87,6 +88,30 @@ TEST_F(SettingDialog, AChangeNotClosedIsLostAtTheNextStart) {
     EXPECT_EQ(Audio().AudioVolume(), 1.0f);
 }
 
+// Opening runs only the handlers of switches whose state changes: the music keeps the 0.7
+// its scene plays it at, in the home form and in the battle form alike.
+TEST_F(SettingDialog, OpeningLeavesTheMusicAtTheVolumeOfItsScene) {
+    Boot();
+    const engine::MusicSource* music = Audio().MusicSource();
+    ASSERT_NE(music, nullptr);
+    ASSERT_FLOAT_EQ(music->volume(), 0.7f);
+    for (const bool battle : {false, true}) {
+        SCOPED_TRACE(battle ? "battle form" : "home form");
+        UI().OpenUI(UIType::SettingUI, {std::any(battle), std::any(battle)});
+        Frames(20);
+        EXPECT_FLOAT_EQ(music->volume(), 0.7f);
+        EXPECT_TRUE(IsOn("music"));
+        Tap(UIType::SettingUI, battle ? "panel/continue" : "panel/close");
+        Frames(30);
+        EXPECT_FLOAT_EQ(music->volume(), 0.7f);
+    }
+    // A switch stored off still silences the music when the dialog shows it.
+    GamePrefs::Set(PrefKeys::MusicEnabled, 0);
+    OpenFromHome();
+    EXPECT_FALSE(IsOn("music"));
+    EXPECT_FLOAT_EQ(music->volume(), 0.0f);
+}
+
 TEST_F(SettingDialog, ShowingReadsThePreferencesSoNoStaleFlagIsStored) {
     Boot();
     OpenFromHome();
@@ -104,24 +129,28 @@ TEST_F(SettingDialog, ShowingReadsThePreferencesSoNoStaleFlagIsStored) {
     EXPECT_EQ(GamePrefs::Get(PrefKeys::SoundEnabled), 0);
 }
 
-TEST_F(SettingDialog, TheBattleFormStopsGameTimeAndGivesBackWhatItFound) {
+TEST_F(SettingDialog, TheBattleFormStopsGameTimeAndLetsGoOnlyOfItsOwnHold) {
     Boot();
-    for (const float found : {1.0f, 0.5f, 0.0f}) {
-        engine::Time::SetTimeScale(found);
+    GameSpeed& speed = GameFacade::Instance().GameSpeed();
+    for (const bool otherHold : {false, true}) {
+        if (otherHold) speed.Hold(TimeHold::ReliveDialog);
+        const float found = otherHold ? 0.0f : 1.0f;
         UI().OpenUI(UIType::SettingUI, {std::any(true), std::any(true)});
         Frames(20);
         EXPECT_EQ(engine::Time::timeScale(), 0.0f);
         EXPECT_TRUE(Visible(UIType::SettingUI, "panel/leave"));
         EXPECT_TRUE(Visible(UIType::SettingUI, "panel/continue"));
         EXPECT_FALSE(Visible(UIType::SettingUI, "panel/close"));
-        // Opened again while open: still the scale found the first time.
+        // Opened again while open: still one hold, and closing lets go of it.
         UI().OpenUI(UIType::SettingUI, {std::any(true), std::any(true)});
         Tap(UIType::SettingUI, "panel/continue");
-        EXPECT_EQ(engine::Time::timeScale(), found) << found;
+        EXPECT_EQ(engine::Time::timeScale(), found) << otherHold;
         EXPECT_FALSE(IsShown(UIType::SettingUI));
         Frames(30);
         EXPECT_FALSE(Visible(UIType::SettingUI, ""));
     }
+    speed.Release(TimeHold::ReliveDialog);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(SettingDialog, LeavingTheSceneGivesGameTimeBack) {

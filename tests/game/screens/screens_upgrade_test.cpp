@@ -180,6 +180,45 @@ TEST_F(UpgradeScreen, AllBoughtSelectsTheLastRowAsOwned) {
     EXPECT_FALSE(MenuShows("limit"));
 }
 
+// The last purchase: the burst plays once and goes, and the last row's panel keeps its owned
+// marker, as a panel of an owned upgrade always shows it.
+TEST_F(UpgradeScreen, TheLastPurchaseLeavesTheOwnedMarkerAfterItsBurst) {
+    const int count = UpgradeCount();
+    Open(Price(count), count - 1);
+    ASSERT_EQ(SelectedId(), count);
+    ASSERT_TRUE(MenuShows("buy"));
+    TapMenu("buy");
+    EXPECT_EQ(Player().UpgradeId(), count);
+    EXPECT_TRUE(Menu()._upGraphic->gameObject().activeSelf());
+    Frames(180);
+    EXPECT_FALSE(Menu()._upGraphic->gameObject().activeSelf());
+    EXPECT_EQ(SelectedId(), count);
+    EXPECT_TRUE(MenuShows("done"));
+    EXPECT_FALSE(MenuShows("buy"));
+    EXPECT_FALSE(MenuShows("limit"));
+}
+
+// Gold that arrives while the panel is open (the gold reward) is on its buttons at once.
+TEST_F(UpgradeScreen, TheOpenPanelFollowsTheBalance) {
+    const int price = Price(1);
+    ASSERT_GT(price, 1);
+    Open(price - 1, 0);
+    ASSERT_EQ(SelectedId(), 1);
+    ASSERT_TRUE(MenuShows("limit"));
+    Player().Coin(price);
+    EXPECT_TRUE(MenuShows("buy"));
+    EXPECT_FALSE(MenuShows("limit"));
+    Player().Coin(price - 1);
+    EXPECT_TRUE(MenuShows("limit"));
+    EXPECT_FALSE(MenuShows("buy"));
+    EventManager::Instance().SendMessage(MessageType::AD_REWARD_ISSUED,
+                                         {std::any(std::string("AddGold"))});
+    ASSERT_GE(Player().Coin(), price);
+    EXPECT_TRUE(MenuShows("buy"));
+    TapMenu("buy");
+    EXPECT_EQ(Player().UpgradeId(), 1);
+}
+
 TEST_F(UpgradeScreen, AVerifiedGoldRewardPaysOnceOnBothLabels) {
     Open(10, 0);
     EventManager::Instance().SendMessage(MessageType::AD_REWARD_ISSUED,

@@ -14,10 +14,15 @@
 #include <string_view>
 
 #include "common/MessageType.h"
+#include "config/TableChecksum.h"
+#include "data/GamePrefs.h"
 #include "data/PlayerProxy.h"
+#include "data/RunSnapshot.h"
+#include "data/RunSnapshotFile.h"
 #include "engine/backend/ImageIO.h"
 #include "engine/backend/InputEvent.h"
 #include "engine/backend/RgbaImage.h"
+#include "engine/backend/TextLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -25,9 +30,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeInsets.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiMatrix.h"
 #include "game/CheckerBoard.h"
 #include "game/Lattice.h"
@@ -46,6 +55,8 @@
 #include "ui/view/BattleUI.h"
 #include "ui/view/UpgradeUI.h"
 #include "ui/widget/UpgradeWidget.h"
+#include "visual/ColorGradient.h"
+#include "visual/TextGradient.h"
 
 namespace Tezmo::screens_test {
 namespace {
@@ -58,14 +69,34 @@ struct Language {
 };
 constexpr Language kLanguages[] = {{0, "zh"}, {1, "en"}, {2, "tc"}, {3, "ja"}};
 
+// The screens the views are pictured on: the phone they were drawn for, the tall phones most
+// people hold today and a tablet. The 9:16 pictures keep the gallery folder; the others go
+// to a folder of their own.
+// The tall phones are pictured with a status bar and a gesture bar (canvas units) that the
+// controls must keep clear of.
+struct Aspect {
+    const char* folder;  // "" for the gallery folder itself
+    const char* name;
+    int width;
+    int height;
+    float safeTop;
+    float safeBottom;
+};
+constexpr Aspect kAspects[] = {{"", "9x16", 540, 960, 0, 0},
+                               {"9x19.5", "9x19_5", 540, 1170, 132, 100},
+                               {"9x21", "9x21", 540, 1260, 132, 100},
+                               {"3x4", "3x4", 720, 960, 0, 0}};
+
 // The pictures of one language in the order of the contact sheet.
 constexpr const char* kSheetOrder[] = {
-    "LoadingUI", "MainUI",   "UpgradeUI_list", "UpgradeUI_buy",    "SettingUI_home",
-    "NewBeeUI",  "WaitUI",   "BattleUI",       "SettingUI_battle", "GrowupUI",
-    "SkipUI",    "ReliveUI", "BattleResultUI"};
+    "LoadingUI",      "MainUI",        "MainUI_continue",  "MainUI_abandon",
+    "UpgradeUI_list", "UpgradeUI_buy", "SettingUI_home",   "NewBeeUI",
+    "WaitUI",         "BattleUI",      "SettingUI_battle", "GrowupUI",
+    "SkipUI",         "ReliveUI",      "BattleResultUI",   "TextGradient"};
 
-constexpr float kSlack = 1.0f;     // canvas units a block may pass its rectangle by (rounding)
-constexpr float kTouching = 2.0f;  // overlaps thinner than this are two blocks touching
+constexpr float kSlack = 1.0f;          // canvas units a block may pass its rectangle by (rounding)
+constexpr float kTouching = 2.0f;       // overlaps thinner than this are two blocks touching
+constexpr float kButtonMargin = 28.0f;  // canvas units a button's label keeps from its sides
 
 // A rectangle on the canvas, y growing downwards from the top-left corner (as CanvasRect).
 struct Box {
@@ -96,8 +127,8 @@ Box OnCanvas(const engine::RectTransform& rect, engine::Vector2 lo, engine::Vect
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    return {minX + engine::Canvas::kReferenceWidth * 0.5f,
-            engine::Canvas::kReferenceHeight * 0.5f - maxY, maxX - minX, maxY - minY};
+    const engine::Vector2 canvas = engine::Canvas::CurrentSize();
+    return {minX + canvas.x * 0.5f, canvas.y * 0.5f - maxY, maxX - minX, maxY - minY};
 }
 
 Box RectOnCanvas(const engine::RectTransform& rect) {
@@ -120,7 +151,8 @@ bool Seen(const engine::Graphic& graphic) {
 
 // The rectangle a mask above `node` lets through, or the whole canvas.
 Box Window(const engine::GameObject& node) {
-    Box window{0, 0, engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight};
+    const engine::Vector2 canvas = engine::Canvas::CurrentSize();
+    Box window{0, 0, canvas.x, canvas.y};
     for (const engine::GameObject* up = node.parent(); up; up = up->parent()) {
         if (up->GetComponent<engine::RectMask2D>())
             window = window.Intersect(RectOnCanvas(*up->GetComponent<engine::RectTransform>()));
@@ -172,6 +204,12 @@ public:
             }
             if (!window.Contains(drawn.box)) continue;
             if (!Fits(*drawn.text)) problems.push_back(Describe(drawn) + " does not fit its rect");
+            if (IsOneLiner(*drawn.text) && drawn.text->drawnLineCount() > 1)
+                problems.push_back(Describe(drawn) + " wraps instead of shrinking to one line");
+            if (LeavesAnOrphan(*drawn.text))
+                problems.push_back(Describe(drawn) + " leaves its last line nearly empty");
+            if (TouchesItsButton(drawn))
+                problems.push_back(Describe(drawn) + " touches its button's edge");
             labels.push_back(&drawn);
         }
         for (size_t i = 0; i < labels.size(); ++i) {
@@ -191,6 +229,36 @@ private:
         const engine::RectF block = text.drawnBlock();
         const engine::Vector2 box = text.rectTransform().size();
         return block.w <= box.x + kSlack && block.h <= box.y + kSlack;
+    }
+    // Titles and button captions are set on one line.
+    static bool IsOneLiner(const engine::Text& text) {
+        const std::string& name = text.gameObject().name();
+        return text.singleLine() || name == "title" || name == "caption";
+    }
+    // A wrapped paragraph whose last line holds a character or two, where its last paragraph
+    // has more to share.
+    static bool LeavesAnOrphan(const engine::Text& text) {
+        if (text.drawnLineCount() < 2) return false;
+        const std::string& all = text.text();
+        const size_t cut = all.rfind('\n');
+        const std::string last = cut == std::string::npos ? all : all.substr(cut + 1);
+        const engine::TextSpan span{last, {}};
+        const auto lines =
+            engine::TextLayout::Break(std::span(&span, 1), 0, [](auto) { return 0; });
+        if (lines.empty() ||
+            engine::TextLayout::CharacterCount(lines[0]) < engine::TextLayout::kShortestLastLine)
+            return false;
+        return text.drawnLastLineLength() < engine::TextLayout::kShortestLastLine;
+    }
+    // A button's caption keeps a margin from the button's left and right sides (the labels
+    // of a card sit on panels of their own).
+    static bool TouchesItsButton(const Drawn& drawn) {
+        const engine::GameObject* parent = drawn.graphic->gameObject().parent();
+        if (drawn.graphic->gameObject().name() != "caption") return false;
+        if (!parent || !parent->GetComponent<engine::Button>()) return false;
+        const Box button = RectOnCanvas(*parent->GetComponent<engine::RectTransform>());
+        return drawn.box.x < button.x + kButtonMargin ||
+               drawn.box.Right() > button.Right() - kButtonMargin;
     }
     static bool ClippedByMask(const Drawn& drawn) {
         for (const engine::GameObject* up = drawn.graphic->gameObject().parent(); up;
@@ -233,11 +301,98 @@ private:
     std::vector<Drawn> _drawn;
 };
 
+// What is wrong with the controls of one view (its buttons and switches): a control that
+// leaves the screen or reaches into the safe margins, or one that overlaps another so a
+// finger cannot tell them apart. Full-screen catchers (a tap anywhere closes) are the view's
+// background, not controls beside the others.
+class ControlAudit {
+public:
+    ControlAudit(const engine::GameObject& root, float safeTop, float safeBottom) : _root(root) {
+        const engine::Vector2 canvas = engine::Canvas::CurrentSize();
+        _screen = {0, 0, canvas.x, canvas.y};
+        _safe = {0, safeTop, canvas.x, canvas.y - safeTop - safeBottom};
+        Collect(root);
+    }
+
+    std::vector<std::string> Problems() const {
+        std::vector<std::string> problems;
+        for (const Control& control : _controls) {
+            if (!_safe.Contains(control.box))
+                problems.push_back(Describe(control) + " leaves the screen's safe area");
+        }
+        for (size_t i = 0; i < _controls.size(); ++i) {
+            for (size_t j = i + 1; j < _controls.size(); ++j) {
+                if (Nested(_controls[i], _controls[j])) continue;
+                const Box both = _controls[i].box.Intersect(_controls[j].box);
+                if (both.w > kTouching && both.h > kTouching)
+                    problems.push_back(Describe(_controls[i]) + " overlaps " +
+                                       Describe(_controls[j]));
+            }
+        }
+        return problems;
+    }
+    size_t ControlCount() const { return _controls.size(); }
+
+private:
+    struct Control {
+        const engine::GameObject* node = nullptr;
+        Box box;
+    };
+
+    void Collect(const engine::GameObject& node) {
+        if (!node.activeSelf()) return;
+        if (IsControl(node) && engine::CanvasGroup::AlphaAt(node) > 0.03f && !UnderMask(node)) {
+            const Box box = RectOnCanvas(*node.GetComponent<engine::RectTransform>());
+            const bool slidAway =
+                _screen.Intersect(box).w <= 0.0f || _screen.Intersect(box).h <= 0.0f;
+            const bool catcher = box.w >= _screen.w - kSlack && box.h >= _screen.h - kSlack;
+            if (!slidAway && !catcher) _controls.push_back({&node, box});
+        }
+        for (const auto& child : node.children())
+            Collect(*child);
+    }
+    static bool IsControl(const engine::GameObject& node) {
+        if (const auto* button = node.GetComponent<engine::Button>())
+            return button->enabled() && button->interactable();
+        if (const auto* toggle = node.GetComponent<engine::Toggle>())
+            return toggle->enabled() && toggle->interactable();
+        return false;
+    }
+    // Rows of a scroll list are cut by its mask, and are checked as the list they are in.
+    static bool UnderMask(const engine::GameObject& node) {
+        for (const engine::GameObject* up = node.parent(); up; up = up->parent()) {
+            if (up->GetComponent<engine::RectMask2D>()) return true;
+        }
+        return false;
+    }
+    static bool Nested(const Control& a, const Control& b) {
+        return IsAbove(a.node, b.node) || IsAbove(b.node, a.node);
+    }
+    static bool IsAbove(const engine::GameObject* up, const engine::GameObject* node) {
+        for (const engine::GameObject* at = node->parent(); at; at = at->parent()) {
+            if (at == up) return true;
+        }
+        return false;
+    }
+    std::string Describe(const Control& control) const {
+        std::ostringstream out;
+        out << "control " << PathOf(*control.node, _root) << " at (" << control.box.x << ", "
+            << control.box.y << ", " << control.box.w << " x " << control.box.h << ")";
+        return out.str();
+    }
+
+    const engine::GameObject& _root;
+    Box _screen;
+    Box _safe;
+    std::vector<Control> _controls;
+};
+
 // Every view in every language, pictured for review and its labels checked.
-class ViewsGallery : public ::testing::Test, protected kit::ViewQueries {
+class ViewsGallery : public ::testing::TestWithParam<Aspect>, protected kit::ViewQueries {
 protected:
     void TearDown() override {
         _kit.reset();
+        engine::SafeInsets::Set(0.0f, 0.0f);
         RefereeSystem::Gold = 0;
         RefereeSystem::Wave = 0;
     }
@@ -260,9 +415,14 @@ protected:
     }
 
     static std::filesystem::path Folder() {
-        if (const char* folder = std::getenv("TEZMO_SCREEN_SHOTS")) return folder;
-        return std::filesystem::path(TEZMO_TEST_TOOLS_DIR).parent_path().parent_path() /
-               "artifacts" / "views";
+        std::filesystem::path folder;
+        if (const char* chosen = std::getenv("TEZMO_SCREEN_SHOTS")) {
+            folder = chosen;
+        } else {
+            folder = std::filesystem::path(TEZMO_TEST_TOOLS_DIR).parent_path().parent_path() /
+                     "artifacts" / "views";
+        }
+        return folder / GetParam().folder;
     }
     static std::filesystem::path FileOf(const std::string& view, const Language& language) {
         return Folder() / (view + "_" + language.tag + ".png");
@@ -272,7 +432,10 @@ protected:
         _kit.reset();
         kit::KitOptions options;
         options.startScene = scene;
+        options.width = GetParam().width;
+        options.height = GetParam().height;
         _kit = std::make_unique<kit::GameKit>(options);
+        engine::SafeInsets::Set(GetParam().safeTop, GetParam().safeBottom);
         ASSERT_TRUE(Kit().RunUntilScene(scene, 5.0f));
     }
 
@@ -297,6 +460,10 @@ protected:
         }
         for (const std::string& problem : audit.Problems())
             ADD_FAILURE() << view << " [" << language.tag << "]: " << problem;
+        const ControlAudit controls(shown->gameObject(), GetParam().safeTop, GetParam().safeBottom);
+        for (const std::string& problem : controls.Problems())
+            ADD_FAILURE() << view << " [" << language.tag << "] on " << GetParam().name << ": "
+                          << problem;
     }
 
     void Sheet(const Language& language) {
@@ -357,6 +524,40 @@ protected:
         }
     }
 
+    // A run that closing the game interrupted at wave 7 with 250 gold, as the battle keeps it.
+    static void KeepInterruptedRun() {
+        RunSnapshot run;
+        run.serial = GamePrefs::Get(PrefKeys::LastBankedRun) + 1;
+        run.tables = TableChecksum::OfPlayTables();
+        run.wave = 7;
+        run.round = 1;
+        run.gold = 250;
+        run.hero.row = RefereeSystem::HeroRow;
+        run.hero.col = RefereeSystem::HeroCol;
+        run.hero.attr = {120, 200, 20, 2, 1.5f, 0.05f};
+        run.bricks.assign(RunSnapshot::Rows * RunSnapshot::Cols, 1);
+        run.bricks[RefereeSystem::HeroRow * RunSnapshot::Cols + RefereeSystem::HeroCol] =
+            RunSnapshot::NoBrick;
+        run.random = "1";
+        ASSERT_TRUE(RunSnapshotFile::Write(run));
+    }
+
+    // The home screen offering to continue that run, and the question before it is abandoned.
+    void ContinueViews(const Language& language) {
+        ASSERT_NO_FATAL_FAILURE(KeepInterruptedRun());
+        UI().OpenUI(UIType::MainUI);
+        Frames(30);
+        Picture(UIType::MainUI, "MainUI_continue", language);
+        Tap(UIType::MainUI, "abandon");
+        Frames(20);
+        Picture(UIType::MainUI, "MainUI_abandon", language);
+        Tap(UIType::MainUI, "confirm/panel/keep");
+        Frames(10);
+        RunSnapshotFile::Remove();
+        UI().OpenUI(UIType::MainUI);
+        Frames(10);
+    }
+
     // The home screen and what the player opens from it.
     void HomeViews() {
         BootInto("main");
@@ -369,6 +570,7 @@ protected:
             UI().OpenUI(UIType::MainUI);
             Frames(30);
             Picture(UIType::MainUI, "MainUI", language);
+            ASSERT_NO_FATAL_FAILURE(ContinueViews(language));
 
             Tap(UIType::MainUI, "top/setting");
             Frames(30);
@@ -461,10 +663,84 @@ protected:
         ASSERT_TRUE(View<BattleUI>(UIType::BattleUI)->IsComboIn());
         for (const Language& language : kLanguages) {
             Speak(language);
+            // Three digits first: the labels must fit the panel with them too.
+            EventManager::Instance().SendMessage(MessageType::LOCAL_COMBO_UPDATE, {std::any(140)});
+            Frames(20);
+            Picture(UIType::BattleUI, "BattleUI_combo140", language);
             EventManager::Instance().SendMessage(MessageType::LOCAL_COMBO_UPDATE, {std::any(1)});
             Frames(20);
             Picture(UIType::BattleUI, "BattleUI", language);
         }
+    }
+
+    // The text gradient, which no view uses yet: evaluated per glyph, its inner keys, offset
+    // and blends are seen on the letters.
+    void GradientSamples() {
+        BootInto("main");
+        ASSERT_TRUE(RunUntil([] { return IsShown(UIType::MainUI); }, 2.0f));
+        Speak(kLanguages[0]);
+        engine::GameObject* canvas = UI().GetCanvas();
+        ASSERT_NE(canvas, nullptr);
+        engine::GameObject* sheet = engine::GameObject::Create("TextGradientSamples", canvas);
+        auto& area = engine::RectTransform::Of(*sheet);
+        area.SetAnchors({0, 0}, {1, 1});
+        area.SetSizeDelta({0, 0});
+        sheet->AddComponent<engine::Image>()->SetColor({30, 24, 48, 255});
+        const engine::ColorF red{1, 0.2f, 0.2f, 1}, gold{1, 0.85f, 0.2f, 1},
+            green{0.3f, 1, 0.4f, 1}, blue{0.3f, 0.5f, 1, 1}, white{1, 1, 1, 1};
+        struct Sample {
+            const char* text;
+            GradientType type;
+            GradientBlend blend;
+            float offset;
+            ColorGradient gradient;
+        };
+        const Sample samples[] = {
+            {"Rainbow keys", GradientType::Horizontal, GradientBlend::Override, 0.0f,
+             ColorGradient({{0.0f, red}, {0.33f, gold}, {0.66f, green}, {1.0f, blue}})},
+            {"Offset 0.3", GradientType::Horizontal, GradientBlend::Override, 0.3f,
+             ColorGradient({{0.0f, red}, {1.0f, blue}})},
+            {"Vertical\nsunset", GradientType::Vertical, GradientBlend::Override, 0.0f,
+             ColorGradient({{0.0f, red}, {0.5f, gold}, {1.0f, white}})},
+            {"<color=#FF4040FF>Multiply</color> keeps <color=#40FF40FF>mark-up</color>",
+             GradientType::Horizontal, GradientBlend::Multiply, 0.0f,
+             ColorGradient({{0.0f, white}, {1.0f, blue}})},
+            {"<color=#FF4040FF>Add</color> brightens <color=#4060FFFF>colours</color>",
+             GradientType::Horizontal, GradientBlend::Add, 0.0f,
+             ColorGradient({{0.0f, {0, 0, 0, 0}}, {1.0f, {0.5f, 0.5f, 0, 0}}})},
+            {"强化渐变文字", GradientType::Horizontal, GradientBlend::Override, 0.0f,
+             ColorGradient({{0.0f, gold}, {0.5f, red}, {1.0f, gold}})},
+        };
+        float y = 700.0f;
+        for (const Sample& sample : samples) {
+            engine::GameObject* node = engine::GameObject::Create("sample", sheet);
+            auto& rect = engine::RectTransform::Of(*node);
+            rect.SetAnchoredPosition({0, y});
+            rect.SetSize({960, 200});
+            auto* text = node->AddComponent<engine::Text>();
+            text->SetFont(LanguageManager::Instance().CurrentFont());
+            text->SetFontSize(84);
+            text->SetAlignment(engine::TextAnchor::MiddleCenter);
+            text->SetColor({255, 255, 255, 255});
+            text->SetText(sample.text);
+            auto* gradient = node->AddComponent<TextGradient>();
+            gradient->SetGradientType(sample.type);
+            gradient->SetBlendMode(sample.blend);
+            gradient->SetOffset(sample.offset);
+            gradient->SetEffectGradient(sample.gradient);
+            y -= 280.0f;
+        }
+        Frames(3);
+        const auto file = FileOf("TextGradient", kLanguages[0]);
+        for (const Language& language : kLanguages) {
+            const auto each = FileOf("TextGradient", language);
+            std::filesystem::create_directories(each.parent_path());
+            Kit().app().CaptureNextFrame(each);
+            Frames(1);
+            EXPECT_TRUE(Kit().app().CaptureSucceeded()) << each;
+        }
+        EXPECT_TRUE(std::filesystem::exists(file));
+        engine::GameObject::DestroyImmediate(sheet);
     }
 
     static UpgradeUI& Upgrade() { return *View<UpgradeUI>(UIType::UpgradeUI); }
@@ -501,13 +777,17 @@ private:
     std::unique_ptr<kit::GameKit> _kit;
 };
 
-TEST_F(ViewsGallery, EveryViewInEveryLanguageShowsItsLabelsWhole) {
+TEST_P(ViewsGallery, EveryViewInEveryLanguageShowsItsLabelsWhole) {
     ASSERT_NO_FATAL_FAILURE(LoadingViews());
     ASSERT_NO_FATAL_FAILURE(HomeViews());
     ASSERT_NO_FATAL_FAILURE(BattleViews());
+    ASSERT_NO_FATAL_FAILURE(GradientSamples());
     for (const Language& language : kLanguages)
         Sheet(language);
 }
+
+INSTANTIATE_TEST_SUITE_P(Aspects, ViewsGallery, ::testing::ValuesIn(kAspects),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Tezmo::screens_test

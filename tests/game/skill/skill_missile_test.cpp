@@ -73,6 +73,27 @@ TEST_F(MissileTest, WithOneTargetBothMissilesStrikeItCritically) {
     }
 }
 
+// The missiles carry the skill's own chain list: a chain gained or replaced while they fly
+// is the one that runs when they land.
+TEST_F(MissileTest, AChainGainedWhileTheMissilesFlyRunsWhenTheyLand) {
+    SuperMan* hero = Hero(8, 3);
+    SpawnMonster("monster_1001", 1001, 2, 3, 100, 10, 4);
+    auto skill = Make<SkillMissile>(15);
+    auto replaced = std::make_shared<RecordingChain>(19, 1);
+    skill->SetChain(replaced);
+    MessageLog strikes({MessageType::SKILL_MISSILE_ATK});
+    skill->Excute(By(hero));
+    Frames(2);
+    Seconds(0.25f);
+    ASSERT_EQ(strikes.Count(MessageType::SKILL_MISSILE_ATK), 1u);
+    // In flight: the same chain at the next level takes the old one's place.
+    auto gained = std::make_shared<RecordingChain>(19, 2);
+    skill->SetChain(gained);
+    Seconds(0.55f);
+    EXPECT_TRUE(replaced->runs.empty());
+    EXPECT_EQ(gained->runs.size(), 2u);
+}
+
 struct MissileCase {
     int level;
     float combo;

@@ -190,5 +190,23 @@ TEST_F(SkillSequenceTest, ASkillGainedDuringTheRunWaitsForTheNextRun) {
     EXPECT_TRUE(whirlwind->Targets().empty());
 }
 
+// The run is started on the shared runner, so leaving the battle stops it; it must end with
+// the hero too, and never fire a skill for a hero that is gone.
+TEST_F(SkillSequenceTest, TheRunOnTheSharedRunnerEndsWhenTheHeroIsDestroyed) {
+    SuperMan* hero = Hero(6, 3);
+    StrengthSystem* strengths = hero->gameObject().GetComponent<GrowupSystem>()->StrengthSystem();
+    strengths->SetStrengthLv(14, 1);
+    hero->SetStrengthSys(strengths);
+    SpawnMonster("monster_1001", 1001, 5, 3, 100);
+    MessageLog strikes({MessageType::SKILL_NORMALATK_ATK, MessageType::SKILL_WHIRLWIND_ATK});
+    const engine::RoutineHandle run = hero->StartSkills();
+    ASSERT_TRUE(run.IsRunning());
+    Seconds(0.2f);
+    engine::GameObject::DestroyImmediate(&hero->gameObject());
+    EXPECT_FALSE(run.IsRunning());
+    Seconds(1.5f);
+    EXPECT_EQ(strikes.Count(MessageType::SKILL_WHIRLWIND_ATK), 0u);
+}
+
 }  // namespace
 }  // namespace Tezmo::SkillTesting

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <climits>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,8 +85,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, GrowupGain,
                                            GainCase{"bonus_2", 2, 3, 9},
                                            GainCase{"bonus_1", 1, 45, 90},
                                            GainCase{"nothing", 3, 0, 0},
-                                           GainCase{"negative_bonus", -1, 50, 0}),
+                                           GainCase{"negative_bonus", -1, 50, 0},
+                                           GainCase{"bonus_past_int", INT_MAX, 10, INT_MAX},
+                                           GainCase{"xp_past_int", 1, INT_MAX, INT_MAX}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(Growup, ExperienceStopsAtTheLargestIntInsteadOfWrapping) {
+    UseLevels({0});
+    GrowupSystem* growup = MakeHero();
+    Send(MessageType::LOCAL_GET_EXP, INT_MAX - 5);
+    Send(MessageType::LOCAL_GET_EXP, 10);
+    EXPECT_EQ(growup->Exp(), INT_MAX);
+}
 
 TEST_F(Growup, AWaveWithoutARecordKeepsTheLastBonus) {
     UseLevels({2});
@@ -187,10 +198,11 @@ TEST_F(Growup, TheWaitStandsStillWhileAnotherDialogStopsTime) {
     GrowupSystem* growup = MakeHero();
     Send(MessageType::LOCAL_GET_EXP, 100);
     RunFor(0.2);
-    engine::Time::SetTimeScale(0.0f);
+    GameSpeed& speed = GameFacade::Instance().GameSpeed();
+    speed.Hold(TimeHold::ReliveDialog);
     Frames(120);
     EXPECT_EQ(Dialog(), nullptr);
-    engine::Time::SetTimeScale(1.0f);
+    speed.Release(TimeHold::ReliveDialog);
     RunFor(0.35);
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->shows.size(), 1u);
@@ -243,10 +255,12 @@ TEST_F(Growup, LeavingTheBattleDuringTheWaitOpensNothing) {
 
 TEST_F(Growup, ATimeStopOfAnotherDialogIsNotUndoneByTheHero) {
     GrowupSystem* growup = MakeHero();
-    engine::Time::SetTimeScale(0.0f);
+    GameSpeed& speed = GameFacade::Instance().GameSpeed();
+    speed.Hold(TimeHold::ReliveDialog);
     engine::GameObject::Destroy(&growup->gameObject());
     Frame();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    speed.Release(TimeHold::ReliveDialog);
 }
 
 TEST_F(Growup, FewerEligibleStrengthsGiveFewerCards) {

@@ -325,6 +325,37 @@ TEST_F(ShippedTables, DetailsUseTheSecondPlaceholderOnlyWithAWaveCount) {
     }
 }
 
+// The counted strength texts read right at every level: no count of one before a plural.
+TEST_F(ShippedTables, CountedStrengthTextsReadRightAtEveryLevel) {
+    const std::regex onePlural(R"(\b1 (?:[a-z]+ )?(?:enemies|bolts|targets|cells)\b)");
+    for (const int id : {1310, 1311, 1312}) {
+        const LanguageData* text = texts->GetItem(id);
+        ASSERT_NE(text, nullptr) << id;
+        for (int level = 1; level <= 5; ++level) {
+            std::string line = text->English;
+            const size_t at = line.find("{0}");
+            ASSERT_NE(at, std::string::npos) << id;
+            line.replace(at, 3, std::to_string(level));
+            EXPECT_FALSE(std::regex_search(line, onePlural)) << id << ": " << line;
+        }
+    }
+}
+
+// The revival gives half the hit points back, and its offer says so in every language.
+TEST_F(ShippedTables, TheRevivalOfferPromisesHalfTheHealth) {
+    const LanguageData* text = texts->GetItem(1020);
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->English.find("half"), std::string::npos) << text->English;
+    EXPECT_EQ(text->English.find("full"), std::string::npos) << text->English;
+    for (const std::string* line : {&text->Chinese, &text->TraditionalChinese}) {
+        EXPECT_NE(line->find("一半"), std::string::npos) << *line;
+        EXPECT_EQ(line->find("满血"), std::string::npos) << *line;
+        EXPECT_EQ(line->find("滿血"), std::string::npos) << *line;
+    }
+    EXPECT_NE(text->Japanese.find("半分"), std::string::npos) << text->Japanese;
+    EXPECT_EQ(text->Japanese.find("全回復"), std::string::npos) << text->Japanese;
+}
+
 }  // namespace
 
 // Every picture a table names is shipped: icons of strengths and upgrades, and the choice

@@ -43,8 +43,7 @@ void CatapultChain::shoot(engine::GameObject* target, int damage, bool isCriti) 
     if (!bullet) return;
     bullet->SetAttr(_releaser.Get(), target, kBulletLevel);
     bullet->SetDamage(damage, isCriti, _damagePer);
-    // A pooled bullet remembers its last shooter's chains; a bounce carries none.
-    bullet->SetChain({});
+    // A bounce carries no chains: SetAttr has started the pooled bullet without any.
     const engine::Vector3 start = BulletFlight::AtEffectDepth(_origin->transform().position());
     const engine::Vector3 end = BulletFlight::AtEffectDepth(ManBody::BodyPosition(target));
     const engine::Ref<PerBullet> shot = bullet;

@@ -12,7 +12,7 @@ namespace Tezmo {
 void ExtraBulletChain::StartChain(ChainParam& param) {
     _releaser = param.Attacker;
     m_Buffs = param.Buffs;
-    m_Chains = param.Chains;
+    *m_Chains = param.Chains;
     if (!param.Target) return;
     const int n = DamageSystem::Ceil(GetStrengthValue());
     CoroutineRunner* runner = CoroutineRunner::Instance();

@@ -39,7 +39,7 @@ void ExtraTargetChain::StartChain(ChainParam& param) {
     if (holds_cells(param.Targets)) return;
     _releaser = param.Attacker;
     m_Buffs = param.Buffs;
-    m_Chains = param.Chains;
+    *m_Chains = param.Chains;
     auto& targets = param.Targets;
     const auto main = std::find(targets.begin(), targets.end(), param.Target);
     if (main != targets.end()) targets.erase(main);
@@ -68,8 +68,8 @@ void ExtraTargetChain::start_other_chains(engine::GameObject* target) {
     param.Attacker = _releaser;
     param.Target = target;
     param.Buffs = m_Buffs;
-    param.Chains = m_Chains;
-    const std::vector<std::shared_ptr<IChain>> chains = m_Chains;
+    param.Chains = *m_Chains;
+    const ChainList chains = *m_Chains;
     for (const std::shared_ptr<IChain>& chain : chains) {
         if (!chain || chain.get() == this) continue;
         auto* start = dynamic_cast<IStartChain*>(chain.get());

@@ -9,7 +9,7 @@ namespace Tezmo {
 void IChain::OnRelease() {
     m_HeroSkillData.reset();
     m_Buffs.clear();
-    m_Chains.clear();
+    m_Chains->clear();
 }
 
 void IChain::SetAttr(int id, int level) {

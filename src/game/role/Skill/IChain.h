@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/HeroSkillData.h"
+#include "game/role/Skill/ChainList.h"
 
 namespace Tezmo {
 
@@ -44,7 +45,7 @@ protected:
     std::optional<Framework::Scripts::Table::Data::HeroSkillData> m_HeroSkillData;
     // Filled by the start chains from the parameter they receive.
     std::vector<std::shared_ptr<IBuff>> m_Buffs;
-    std::vector<std::shared_ptr<IChain>> m_Chains;
+    SharedChainList m_Chains = std::make_shared<ChainList>();
 };
 
 }  // namespace Tezmo

@@ -72,7 +72,7 @@ void ISkill::OnRelease() {
     m_HeroSkillData.reset();
     _attackRange.clear();
     m_Buffs.clear();
-    m_Chains.clear();
+    m_Chains->clear();
 }
 
 void ISkill::SetBuff(std::shared_ptr<IBuff> buff) {
@@ -83,16 +83,16 @@ void ISkill::SetBuff(std::shared_ptr<IBuff> buff) {
 
 void ISkill::SetChain(std::shared_ptr<IChain> chain) {
     if (!chain) return;
-    erase_last_with_id(m_Chains, chain->GetChainId(),
+    erase_last_with_id(*m_Chains, chain->GetChainId(),
                        [](const IChain& c) { return c.GetChainId(); });
-    m_Chains.push_back(std::move(chain));
+    m_Chains->push_back(std::move(chain));
 }
 
 std::shared_ptr<IChain> ISkill::GetChain(int id) const {
-    const auto found = std::find_if(m_Chains.rbegin(), m_Chains.rend(), [id](const auto& chain) {
+    const auto found = std::find_if(m_Chains->rbegin(), m_Chains->rend(), [id](const auto& chain) {
         return chain && chain->GetChainId() == id;
     });
-    return found == m_Chains.rend() ? nullptr : *found;
+    return found == m_Chains->rend() ? nullptr : *found;
 }
 
 float ISkill::GetStrengthValue() const {

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "game/Coordinate.h"
 #include "game/role/IAttr.h"
+#include "game/role/Skill/ChainList.h"
 #include "third/MessageData.h"
 
 namespace Tezmo {
@@ -50,7 +51,9 @@ public:
     void SetChain(std::shared_ptr<IChain> chain);
     // The chain with record Id id, searching from the last; null when none.
     std::shared_ptr<IChain> GetChain(int id) const;
-    const std::vector<std::shared_ptr<IChain>>& GetChains() const { return m_Chains; }
+    const ChainList& GetChains() const { return *m_Chains; }
+    // The list itself, as the skill's bullets share it.
+    const SharedChainList& SharedChains() const { return m_Chains; }
     // InitValue + Value * level; 0 without a record.
     float GetStrengthValue() const;
     // The record's Id; 0 without a record.
@@ -67,7 +70,7 @@ protected:
     int m_Level = 0;
     std::optional<Framework::Scripts::Table::Data::HeroSkillData> m_HeroSkillData;
     std::vector<std::shared_ptr<IBuff>> m_Buffs;
-    std::vector<std::shared_ptr<IChain>> m_Chains;
+    SharedChainList m_Chains = std::make_shared<ChainList>();
     engine::Ref<CheckerBoard> m_CheckerBoard;
 
 private:

@@ -143,8 +143,8 @@ void SkillMissile::run_start_chains() {
     param.Attacker = m_Releaser;
     param.Targets = _targets;
     param.Buffs = m_Buffs;
-    param.Chains = m_Chains;
-    const std::vector<std::shared_ptr<IChain>> chains = m_Chains;
+    param.Chains = *m_Chains;
+    const ChainList chains = *m_Chains;
     for (const std::shared_ptr<IChain>& chain : chains) {
         if (auto* start = dynamic_cast<IStartChain*>(chain.get())) start->StartChain(param);
     }

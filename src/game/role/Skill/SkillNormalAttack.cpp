@@ -152,9 +152,9 @@ void SkillNormalAttack::run_start_chains() {
     param.Target = _target;
     param.Targets = _atkEnemys;
     param.Buffs = m_Buffs;
-    param.Chains = m_Chains;
+    param.Chains = *m_Chains;
     // A start chain fires bullets of its own; go by a copy of the list.
-    const std::vector<std::shared_ptr<IChain>> chains = m_Chains;
+    const ChainList chains = *m_Chains;
     for (const std::shared_ptr<IChain>& chain : chains) {
         if (auto* start = dynamic_cast<IStartChain*>(chain.get())) start->StartChain(param);
     }

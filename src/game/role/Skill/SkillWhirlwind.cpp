@@ -126,8 +126,8 @@ void SkillWhirlwind::run_chains(bool isCriti) {
     param.Damage = 0;
     param.IsCriti = isCriti;
     param.Buffs = m_Buffs;
-    param.Chains = m_Chains;
-    const std::vector<std::shared_ptr<IChain>> chains = m_Chains;
+    param.Chains = *m_Chains;
+    const ChainList chains = *m_Chains;
     for (const std::shared_ptr<IChain>& chain : chains) {
         if (auto* start = dynamic_cast<IStartChain*>(chain.get())) start->StartChain(param);
         if (auto* end = dynamic_cast<IEndChain*>(chain.get())) end->EndChain(param);

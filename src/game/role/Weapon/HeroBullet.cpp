@@ -36,8 +36,8 @@ Bullet* HeroBullet::Take(const std::vector<std::shared_ptr<IChain>>& chains) {
 
 void HeroBullet::Fire(engine::GameObject* releaser, engine::GameObject* target, int level,
                       const std::vector<std::shared_ptr<IBuff>>* buffs,
-                      const std::vector<std::shared_ptr<IChain>>& chains, float seconds) {
-    Bullet* bullet = Take(chains);
+                      const SharedChainList& chains, float seconds) {
+    Bullet* bullet = Take(chains ? *chains : ChainList{});
     if (!bullet) return;
     bullet->SetAttr(releaser, target, level);
     bullet->SetBuffs(buffs);

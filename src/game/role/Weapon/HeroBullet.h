@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/role/Skill/ChainList.h"
+
 namespace engine {
 class GameObject;
 }  // namespace engine
@@ -33,7 +35,7 @@ public:
     // `buffs` must outlive the flight.
     static void Fire(engine::GameObject* releaser, engine::GameObject* target, int level,
                      const std::vector<std::shared_ptr<IBuff>>* buffs,
-                     const std::vector<std::shared_ptr<IChain>>& chains, float seconds);
+                     const SharedChainList& chains, float seconds);
 };
 
 }  // namespace Tezmo

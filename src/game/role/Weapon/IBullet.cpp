@@ -19,6 +19,8 @@ void IBullet::SetAttr(engine::GameObject* attacker, engine::GameObject* target, 
     _attaker = attacker;
     m_Target = target;
     m_Level = level;
+    // A pooled bullet must not run the chains of the shot it flew last.
+    m_Chains.reset();
     m_Attr = IAttr();
     const Man* man = attacker ? attacker->GetComponent<Man>() : nullptr;
     const IAttr* source = man ? man->Attr() : nullptr;
@@ -46,8 +48,17 @@ void IBullet::SetBuffs(const std::vector<std::shared_ptr<IBuff>>* buffs) {
     DamageSystem::ApplyBuffTotals(m_Attr, totals);
 }
 
-void IBullet::SetChain(const std::vector<std::shared_ptr<IChain>>& chains) {
-    m_Chains = chains;
+const ChainList& IBullet::Chains() const {
+    static const ChainList kNone;
+    return m_Chains ? *m_Chains : kNone;
+}
+
+void IBullet::SetChain(std::shared_ptr<const ChainList> chains) {
+    m_Chains = std::move(chains);
+}
+
+void IBullet::SetChain(ChainList chains) {
+    SetChain(std::make_shared<const ChainList>(std::move(chains)));
 }
 
 void IBullet::Attack() {
@@ -56,7 +67,8 @@ void IBullet::Attack() {
 }
 
 IChain* IBullet::GetChain(int id) const {
-    for (auto it = m_Chains.rbegin(); it != m_Chains.rend(); ++it) {
+    const ChainList& chains = Chains();
+    for (auto it = chains.rbegin(); it != chains.rend(); ++it) {
         if (*it && (*it)->GetChainId() == id) return it->get();
     }
     return nullptr;
@@ -64,7 +76,7 @@ IChain* IBullet::GetChain(int id) const {
 
 void IBullet::run_end_chains(ChainParam& param) const {
     // An end chain may fire bullets of its own (from this very pool); go by a copy.
-    const std::vector<std::shared_ptr<IChain>> chains = m_Chains;
+    const ChainList chains = Chains();
     for (const std::shared_ptr<IChain>& chain : chains) {
         auto* end = dynamic_cast<IEndChain*>(chain.get());
         if (!end) continue;

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/role/IAttr.h"
+#include "game/role/Skill/ChainList.h"
 #include "game/system/DamageSystem.h"
 
 namespace engine {
@@ -28,16 +29,18 @@ public:
     engine::GameObject* Target() const { return m_Target.Get(); }
     const IAttr& Attr() const { return m_Attr; }
     int Level() const { return m_Level; }
-    const std::vector<std::shared_ptr<IChain>>& Chains() const { return m_Chains; }
+    const ChainList& Chains() const;
 
-    // Stores the three; the attribute snapshot copies Id, Hp, Atk, Armor, CritiDamage and
-    // CritiPer of the attacker's record (the rest 0).
+    // Stores the three and starts a new shot with no chains; the attribute snapshot copies Id, Hp,
+    // Atk, Armor, CritiDamage and CritiPer of the attacker's record (the rest 0).
     virtual void SetAttr(engine::GameObject* attacker, engine::GameObject* target, int level);
     // The effective-attribute composition on the snapshot: the attacker's strength totals plus
     // the SkillBuffs of `buffs`. Null (no list at all) changes nothing.
     virtual void SetBuffs(const std::vector<std::shared_ptr<IBuff>>* buffs);
-    // The chains the bullet runs when it lands (the same chain objects as the shooter's).
-    virtual void SetChain(const std::vector<std::shared_ptr<IChain>>& chains);
+    // The shooter's own chain list, read when the bullet lands (null: none).
+    virtual void SetChain(std::shared_ptr<const ChainList> chains);
+    // A list of the bullet's own, for a shooter that keeps none.
+    void SetChain(ChainList chains);
     virtual void Attack();
     virtual void PlayEffect() {}
     virtual void PlayAudio() {}
@@ -58,7 +61,7 @@ protected:
     engine::Ref<engine::GameObject> _attaker;
     IAttr m_Attr;
     engine::Ref<engine::GameObject> m_Target;
-    std::vector<std::shared_ptr<IChain>> m_Chains;
+    std::shared_ptr<const ChainList> m_Chains;
     int m_Level = 1;
 };
 

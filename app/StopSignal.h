@@ -1,0 +1,18 @@
+#pragma once
+
+namespace host {
+
+// SIGINT and SIGTERM ask every mode of the host to stop after the frame it is in: the handler
+// only notes the signal (async-signal-safe); the loops look at it between frames.
+class StopSignal {
+public:
+    static void Install();
+    static bool Requested();
+    // The status a stopped host exits with: 128 + the signal's number (130, 143).
+    static int ExitStatus();
+    // Notes `signal` as the handler does (tests stand in for the signal with it).
+    static void Raise(int signal);
+    static void Clear();
+};
+
+}  // namespace host

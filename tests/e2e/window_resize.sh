@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# A real window under Xvfb resized from outside (xdotool) through a 9:16 phone, a 9:19.5 and a
+# 9:21 one, a 3:4 tablet and a landscape desktop window, ending on a portrait aspect: the last
+# frame, written by the game at the window's final size, has no black band along any edge.
+# Run once ending tall (9:21) and once ending wide (3:4).
+#
+# Xvfb has no graphics device, where the game would draw a fixed frame of the size it opened
+# with; SDL's own renderer on the window (as with a graphics device) draws at the window's
+# size, which is what this checks.
+set -u
+tezmo="$1"
+bands="$(dirname "$tezmo")/tests/tools/black_bands"
+command -v Xvfb >/dev/null || { echo "window_resize: Xvfb is not installed"; exit 77; }
+command -v xdotool >/dev/null || { echo "window_resize: xdotool is not installed"; exit 77; }
+[ -x "$bands" ] || { echo "window_resize: no $bands"; exit 77; }
+work=$(mktemp -d)
+game=""
+xvfb=""
+cleanup() {
+    [ -n "$game" ] && kill "$game" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL window_resize: $1"
+    echo "--- game log (last lines)"
+    tail -15 "$work/err" 2>/dev/null | sed 's/^/  | /'
+    exit 1
+}
+
+wait_for() {  # wait_for TEXT SECONDS: until the game's log shows TEXT
+    local deadline=$((SECONDS + $2))
+    until grep -qF -- "$1" "$work/err" 2>/dev/null; do
+        [ $SECONDS -ge $deadline ] && fail "the log never showed '$1'"
+        kill -0 "$game" 2>/dev/null || fail "the game exited early"
+        sleep 0.2
+    done
+}
+
+display=":$((RANDOM % 400 + 500))"
+Xvfb "$display" -screen 0 2000x2000x24 >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY="$display"
+export SDL_RENDER_DRIVER=software
+sleep 1
+kill -0 "$xvfb" 2>/dev/null || { echo "window_resize: Xvfb did not start"; exit 77; }
+
+# session LAST_W LAST_H: one game in a window, resized through the aspects and then to the
+# last size, whose final frame is checked.
+session() {
+    local lastW="$1" lastH="$2"
+    rm -f "$work/last.png" "$work/err"
+    # Enough frames for the resizes below; the game writes the last one and exits.
+    "$tezmo" --data-dir "$work/data" --seed 3 --scene game --size 540x960 --seconds 14 \
+        --screenshot "$work/last.png" >"$work/out" 2>"$work/err" &
+    game=$!
+    wait_for "scene: none -> game" 30
+    local window
+    window=$(xdotool search --sync --pid "$game" 2>/dev/null | head -1)
+    [ -n "$window" ] || fail "no window of the game"
+    for size in 540x1170 540x1260 720x960 1200x700 "${lastW}x${lastH}"; do
+        xdotool windowsize "$window" "${size%x*}" "${size#*x}"
+        sleep 1.2
+        kill -0 "$game" 2>/dev/null || fail "the game exited while the window was $size"
+    done
+    wait "$game"
+    local status=$?
+    game=""
+    [ "$status" -eq 0 ] || fail "the game exited with status $status"
+    [ -s "$work/last.png" ] || fail "no screenshot of the last frame"
+    "$bands" "$work/last.png" >"$work/bands"
+    local found=$?
+    read -r _ w h < <(head -1 "$work/bands")
+    [ "$w" = "$lastW" ] && [ "$h" = "$lastH" ] ||
+        fail "the last frame is ${w}x${h}, the window ${lastW}x${lastH}"
+    [ "$found" -eq 0 ] || fail "black bands at ${lastW}x${lastH}: $(tail -n +2 "$work/bands" | tr '\n' ' ')"
+    echo "window_resize: ${lastW}x${lastH} filled, no black band"
+}
+
+session 540 1260
+session 720 960
+echo "window_resize: passed"

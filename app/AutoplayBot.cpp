@@ -178,7 +178,8 @@ bool AutoplayBot::answer_dialog() {
 
 bool AutoplayBot::interrupt(Tezmo::RefereeSystem& referee, RunRecord& record) {
     if (_interruptEvery <= 0 || _turnsHere < _interruptEvery) return false;
-    if (!referee.IsTurnQuiet() || !referee.SaveTurn()) return false;
+    // A monster still dying has not sent its death message, which the kill count hears.
+    if (!referee.IsTurnQuiet() || referee.AnyMonsterDying() || !referee.SaveTurn()) return false;
     _turnsHere = 0;
     record.end = "interrupted";
     return true;

@@ -194,6 +194,30 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
               o.fps = n;
               return std::string();
           }}},
+        {"--record",
+         {true, false,
+          [](HostOptions& o, const std::string& v) { return NeedPath("--record", v, o.record); }}},
+        {"--replay",
+         {true, false,
+          [](HostOptions& o, const std::string& v) { return NeedPath("--replay", v, o.replay); }}},
+        {"--window",
+         {false, false,
+          [](HostOptions& o, const std::string&) {
+              o.window = true;
+              return std::string();
+          }}},
+        {"--replay-pace",
+         {true, false,
+          [](HostOptions& o, const std::string& v) {
+              double pace = 0;
+              if (!ParseNumber(v, pace) || !std::isfinite(pace) || pace < 0 || pace > 100) {
+                  return "--replay-pace needs a number from 0 (as fast as possible) to 100, "
+                         "not '" +
+                         v + "'";
+              }
+              o.replayPace = pace;
+              return std::string();
+          }}},
         {"--size",
          {true, false,
           [](HostOptions& o, const std::string& v) {
@@ -286,6 +310,14 @@ Tezmo, a puzzle-battle game. Without options it opens a portrait window.
                         was chosen in the settings or the system's language says
   --fps N               at most N frames a second in the window (1-240; default: the
                         display's refresh rate where it paces the window, else 60)
+  --record FILE         record this session into FILE (default: a new file in the data
+                        directory's replays folder, which keeps the last 20 sessions)
+  --replay FILE         play a recorded session back, ignoring live input; it ends with
+                        the same save and last frame (exit 2: not a replay of this game,
+                        exit 1: damaged, played up to the damage)
+  --window              show the replay in a window (default: headless)
+  --replay-pace X       replay at X times the recorded pace (0 to 100; 0: as fast as the
+                        CPU allows; default 1 in a window, 0 headless)
   --no-terminal         started from a desktop menu: log to the data directory only and
                         show a failed start in a message box
   --size WxH            the window or headless frame size in pixels, portrait or landscape

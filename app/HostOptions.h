@@ -34,6 +34,14 @@ struct HostOptions {
     std::optional<int> language;
     // The window's frame cap (1-240); nothing means the display's rate or 60.
     std::optional<int> fps;
+    // Record the session into this file instead of a new one in the data directory's replays.
+    std::string record;
+    // Play this recorded session back (headless unless `window`).
+    std::string replay;
+    bool window = false;
+    // The replay's pace against the recorded one; 0 is as fast as the CPU allows. Nothing:
+    // the recorded pace in a window, as fast as possible headless.
+    std::optional<double> replayPace;
     std::optional<FrameSize> size;
     bool help = false;
     // Started from a desktop menu: the log goes to the data directory only, and a failed

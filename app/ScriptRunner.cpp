@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <variant>
 
@@ -17,6 +18,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
+#include "engine/replay/ReplaySession.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Toggle.h"
 #include "game/Player.h"
@@ -219,6 +221,29 @@ std::string ScriptRunner::run_step(const HoldStep&) {
 }
 
 std::string ScriptRunner::run_step(const SetStep& step) {
+    engine::ReplaySession::Instance().RecordHostStep(
+        kRecordedStep,
+        std::to_string(static_cast<int>(step.what)) + " " + std::to_string(step.value));
+    return Apply(step);
+}
+
+void ScriptRunner::ApplyRecorded() {
+    for (const std::string& text : engine::ReplaySession::Instance().TakeHostSteps(kRecordedStep)) {
+        std::istringstream in(text);
+        int what = 0;
+        SetStep step;
+        if (!(in >> what >> step.value) || what < 0 ||
+            what > static_cast<int>(SetStep::What::Speed)) {
+            engine::Log::Warning("replay: a recorded step '{}' is not understood", text);
+            continue;
+        }
+        step.what = static_cast<SetStep::What>(what);
+        if (const std::string error = Apply(step); !error.empty())
+            engine::Log::Warning("replay: the recorded step '{}' failed: {}", text, error);
+    }
+}
+
+std::string ScriptRunner::Apply(const SetStep& step) {
     switch (step.what) {
         case SetStep::What::Seed:
             engine::Random::Seed(static_cast<uint64_t>(step.value));

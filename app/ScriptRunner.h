@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ScriptStep.h"
@@ -18,6 +19,13 @@ class GameDriver;
 class ScriptRunner {
 public:
     ScriptRunner(GameDriver& driver, std::ostream& errors) : _driver(driver), _errors(errors) {}
+
+    // Sets what a `set` step names; what went wrong, or empty. A recording keeps the step
+    // (it is no input), and a replay applies it again before the same frame.
+    static std::string Apply(const SetStep& step);
+    static constexpr std::string_view kRecordedStep = "set-step";
+    // Applies the `set` steps recorded before the frame about to be replayed.
+    static void ApplyRecorded();
 
     // 0 when every step passed, 1 at the first that failed, 128 + the signal's number when the
     // host was asked to stop.

@@ -27,6 +27,7 @@
 #include "ManPage.h"
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
+#include "SessionRecording.h"
 #include "StopSignal.h"
 #include "config/TableChecker.h"
 #include "engine/backend/ErrorDialog.h"
@@ -35,6 +36,8 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/ResourceSearch.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/replay/ReplayReader.h"
+#include "engine/replay/ReplaySession.h"
 #include "sdk/sim/AdRuntime.h"
 
 namespace {
@@ -120,17 +123,29 @@ std::string ResourceProblem() {
            "). Reinstall the game, or set TEZMO_RESOURCES to its resources folder.";
 }
 
-void PrepareData(const host::HostOptions& options) {
+// `recording`, when given, receives what the session starts from (the save files as found).
+void PrepareData(const host::HostOptions& options, engine::ReplayHeader* recording = nullptr) {
     if (!options.dataDir.empty()) engine::Paths::SetDataDirectory(options.dataDir);
     engine::Log::OpenFile(engine::Paths::DataDirectory());
     engine::Log::Info("resources: {} ({})", engine::Paths::ResourceRoot().string(),
                       engine::Paths::ResourceOrigin());
+    if (recording) *recording = host::SessionRecording::HeaderFor(options, TEZMO_VERSION, {}, {});
     engine::PlayerPrefs::Open(engine::Paths::DataDirectory());
     if (options.seed) {
         engine::Random::Seed(*options.seed);
     } else {
         engine::Random::SeedFromDevice();
     }
+    if (recording) recording->seed = engine::Random::CurrentSeed();
+}
+
+// Records the session from its first frame on (values the start-up takes from outside land
+// in that frame).
+void StartRecording(const host::HostOptions& options, engine::ReplayHeader header,
+                    const std::string& defaultScene, std::optional<int> battleSpeed) {
+    header.scene = options.scene.empty() ? defaultScene : options.scene;
+    header.battleSpeed = battleSpeed;
+    host::SessionRecording::Start(options, header);
 }
 
 // Installs the advertising settings the host was given; false (reported) when unreadable.
@@ -195,8 +210,10 @@ int RunScript(const host::HostOptions& options) {
     const host::ParsedScript script = host::ParseScript(file);
     if (file.bad()) return Fail("--script: cannot read " + options.script, 2);
     if (!script.error.empty()) return Fail(options.script + ":" + script.error, 2);
-    PrepareData(options);
+    engine::ReplayHeader recording;
+    PrepareData(options, &recording);
     if (!InstallAds(options)) return 2;
+    StartRecording(options, std::move(recording), "loading", kScriptedSpeed);
     auto app = StartGame(options, "loading", kScriptedSpeed);
     if (!app) return 1;
     host::GameDriver driver(*app);
@@ -275,8 +292,10 @@ int RunAutoplay(host::HostOptions options, const std::vector<std::string>& args)
 }
 
 int RunGame(const host::HostOptions& options) {
-    PrepareData(options);
+    engine::ReplayHeader recording;
+    PrepareData(options, &recording);
     if (!InstallAds(options)) return 2;
+    StartRecording(options, std::move(recording), "loading", std::nullopt);
     auto app = StartGame(options, "loading");
     if (!app) return 1;
 
@@ -303,6 +322,107 @@ int RunGame(const host::HostOptions& options) {
         return Fail("could not write the screenshot " + options.screenshot, 1);
     }
     return 0;
+}
+
+// Keeps a replay at `pace` times the recorded pace (0: as fast as the CPU allows).
+class ReplayPacer {
+public:
+    explicit ReplayPacer(double pace) : _pace(pace), _start(std::chrono::steady_clock::now()) {}
+    void After(float delta) {
+        if (_pace <= 0.0) return;
+        _recorded += delta;
+        std::this_thread::sleep_until(_start +
+                                      std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                          std::chrono::duration<double>(_recorded / _pace)));
+    }
+
+private:
+    double _pace;
+    std::chrono::steady_clock::time_point _start;
+    double _recorded = 0.0;
+};
+
+// Plays the recorded frames; the replay's problem, or empty when it met the whole recording.
+std::string PlayFrames(Tezmo::GameApp& app, const engine::ReplayReader& reader,
+                       const host::HostOptions& options) {
+    engine::ReplaySession& session = engine::ReplaySession::Instance();
+    const std::vector<engine::ReplayFrame>& frames = reader.frames();
+    ReplayPacer pacer(options.replayPace.value_or(options.window ? 1.0 : 0.0));
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (host::StopSignal::Requested() || app.QuitRequested()) {
+            return "stopped after frame " + std::to_string(i) + " of " +
+                   std::to_string(frames.size());
+        }
+        if (i > 0) session.Feed(frames[i]);
+        host::ScriptRunner::ApplyRecorded();
+        if (i + 1 == frames.size() && !options.screenshot.empty())
+            app.CaptureNextFrame(options.screenshot);
+        app.Frame(frames[i].delta);
+        pacer.After(frames[i].delta);
+    }
+    if (!session.Divergence().empty())
+        return "it went apart from the recording: " + session.Divergence();
+    if (reader.status() != engine::ReplayReader::Status::Complete) {
+        return "played " + std::to_string(frames.size()) +
+               " frames, then stopped: " + reader.problem();
+    }
+    return {};
+}
+
+int RunReplay(host::HostOptions options) {
+    const engine::ReplayReader reader = engine::ReplayReader::FromFile(options.replay);
+    using Status = engine::ReplayReader::Status;
+    if (reader.status() == Status::NoReplay || reader.status() == Status::OtherFormat)
+        return Fail("--replay: cannot play " + options.replay + ": " + reader.problem(), 2);
+    const engine::ReplayHeader& header = reader.header();
+    if (const std::string why = host::SessionRecording::Mismatch(header, TEZMO_VERSION);
+        !why.empty()) {
+        return Fail("--replay: cannot play " + options.replay + ": " + why, 2);
+    }
+    if (reader.frames().empty())
+        return Fail("--replay: " + options.replay + " holds no frame: " + reader.problem(), 1);
+    // A replay never plays over the player's own save unless told where to play.
+    std::optional<TempDirectory> scratch;
+    if (options.dataDir.empty()) {
+        scratch.emplace();
+        options.dataDir = scratch->path().string();
+    }
+    options.headless = !options.window;
+    engine::Paths::SetDataDirectory(options.dataDir);
+    if (const std::string error = host::SessionRecording::Restore(header, options); !error.empty())
+        return Fail("--replay: " + error, 1);
+    PrepareData(options);
+    if (!InstallAds(options)) return 2;
+    engine::ReplaySession& session = engine::ReplaySession::Instance();
+    session.StartReplaying(options.replay);
+    session.Feed(reader.frames().front());
+    auto app = StartGame(options, header.scene, header.battleSpeed);
+    if (!app) return 1;
+    // An advert closes itself where the recorded session had nobody to close it, and waits
+    // for the recorded finger where it had a player.
+    sdk::sim::AdRuntime::Instance().Stage().SetAutoClose(header.headless);
+    const std::string problem = PlayFrames(*app, reader, options);
+    app->Quit();
+    session.Stop();
+    if (!options.screenshot.empty() && problem.empty() && !app->CaptureSucceeded())
+        return Fail("could not write the screenshot " + options.screenshot, 1);
+    if (!problem.empty()) return Fail("--replay: " + options.replay + ": " + problem, 1);
+    return 0;
+}
+
+// What cannot go with --replay, or empty.
+std::string ReplayClash(const host::HostOptions& options) {
+    if (options.replay.empty()) {
+        if (options.window) return "--window goes with --replay";
+        if (options.replayPace) return "--replay-pace goes with --replay";
+        return {};
+    }
+    if (options.autoplay || !options.script.empty() || !options.record.empty())
+        return "--replay plays a recorded session alone (not with --autoplay, --script or "
+               "--record)";
+    if (options.frames || options.seconds)
+        return "--replay plays the recorded frames (not --frames or --seconds)";
+    return {};
 }
 
 // A session whose save did not reach the disk in the end has not succeeded, whatever else
@@ -339,7 +459,10 @@ int main(int argc, char** argv) {
     if (const std::string clash = PlayLengthClash(options); !clash.empty()) return Fail(clash, 2);
     if (options.interruptEvery && !options.autoplay)
         return Fail("--interrupt-every goes with --autoplay", 2);
+    if (const std::string clash = ReplayClash(options); !clash.empty()) return Fail(clash, 2);
+    if (!options.replay.empty()) return WithSave(RunReplay(options));
     if (options.autoplay) return WithSave(RunAutoplay(options, args));
-    if (!options.script.empty()) return WithSave(RunScript(options));
-    return WithSave(RunGame(options));
+    const int status = !options.script.empty() ? RunScript(options) : RunGame(options);
+    engine::ReplaySession::Instance().Stop();
+    return WithSave(status);
 }

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/replay/ReplaySession.h"
 #include "engine/time/Time.h"
 #include "sdk/sim/AdRuntime.h"
 
@@ -62,6 +63,7 @@ void GameApp::Frame(float delta) {
     if (_framesRun > 0 && !_audio) _audio.emplace(_backend->HasAudioDevice());
     _frameDelta = delta;
     _engine->Frame(delta);
+    engine::ReplaySession::Instance().EndFrame(delta);
     ++_framesRun;
 }
 
@@ -81,7 +83,8 @@ void GameApp::Quit() {
 }
 
 void GameApp::PollInput() {
-    const engine::PlatformEvents& events = _backend->PollEvents();
+    engine::ReplaySession& replay = engine::ReplaySession::Instance();
+    const engine::PlatformEvents& events = replay.Filter(_backend->PollEvents());
     const engine::RenderDevice& device = _backend->Device();
     const bool adTookIt = _ads.Step(std::min(_frameDelta, engine::Time::kMaxDelta), events.pointer,
                                     device.OutputWidth(), device.OutputHeight());
@@ -91,7 +94,8 @@ void GameApp::PollInput() {
         engine::Input::Set(events.pointer, events.pointerEvents);
     }
     // Nobody looks away from a headless run: its time is the script's, never the desktop's.
-    if (_backend->IsHeadless()) return;
+    // A replay looks away where the recorded player did, and only there.
+    if (_backend->IsHeadless() && !replay.Replaying()) return;
     if (events.paused) engine::World::Instance().BroadcastPause(true);
     if (events.resumed) engine::World::Instance().BroadcastPause(false);
 }

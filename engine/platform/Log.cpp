@@ -20,6 +20,7 @@ struct LogState {
     std::shared_ptr<spdlog::logger> console;
     std::shared_ptr<spdlog::logger> file;
     std::vector<LogRecord>* capture = nullptr;
+    std::string faultNote;
 
     LogState() {
         console = spdlog::stderr_color_st("tezmo");
@@ -59,6 +60,11 @@ bool DebugLinesAsked() {
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = SharedLog();
     std::lock_guard lock(s.mutex);
+    std::string noted;
+    if (level == LogLevel::Error && !s.faultNote.empty()) {
+        noted = std::string(message) + s.faultNote;
+        message = noted;
+    }
     s.console->log(ToSpd(level), message);
     if (s.file) s.file->log(ToSpd(level), message);
     if (s.capture) s.capture->push_back({level, std::string(message)});
@@ -85,6 +91,12 @@ void Log::SetConsoleLevel(LogLevel level) {
     LogState& s = SharedLog();
     std::lock_guard lock(s.mutex);
     s.console->set_level(ToSpd(level));
+}
+
+void Log::SetFaultNote(std::string note) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.faultNote = std::move(note);
 }
 
 void Log::SilenceConsole() {

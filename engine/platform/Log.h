@@ -46,6 +46,9 @@ public:
     static void SetConsoleLevel(LogLevel level);
     // Nothing more goes to stderr: a game started from a menu logs to its file alone.
     static void SilenceConsole();
+    // Added to every error line from now on (the session's replay file, so that a fault's
+    // report is the log and that file); empty for none.
+    static void SetFaultNote(std::string note);
 };
 
 struct LogRecord {

@@ -1,6 +1,8 @@
 #include "engine/platform/MainThreadQueue.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "engine/platform/Log.h"
 
@@ -12,16 +14,38 @@ MainThreadQueue& MainThreadQueue::Instance() {
 }
 
 void MainThreadQueue::Post(std::function<void()> callback) {
+    {
+        std::lock_guard lock(_mutex);
+        _pending.push_back(std::move(callback));
+    }
+    _posted.notify_all();
+}
+
+void MainThreadQueue::ExpectNextDrain(std::optional<size_t> count) {
     std::lock_guard lock(_mutex);
-    _pending.push_back(std::move(callback));
+    _expected = count;
+}
+
+std::vector<std::function<void()>> MainThreadQueue::take() {
+    std::unique_lock lock(_mutex);
+    std::vector<std::function<void()>> batch;
+    if (!_expected) {
+        batch.swap(_pending);
+        return batch;
+    }
+    const size_t count = *_expected;
+    _missedLastDrain =
+        !_posted.wait_for(lock, kLongestWait, [&] { return _pending.size() >= count; });
+    const auto end =
+        _pending.begin() + static_cast<std::ptrdiff_t>(std::min(count, _pending.size()));
+    batch.assign(std::make_move_iterator(_pending.begin()), std::make_move_iterator(end));
+    _pending.erase(_pending.begin(), end);
+    return batch;
 }
 
 void MainThreadQueue::Drain() {
-    std::vector<std::function<void()>> batch;
-    {
-        std::lock_guard lock(_mutex);
-        batch.swap(_pending);
-    }
+    std::vector<std::function<void()>> batch = take();
+    _lastDrained = batch.size();
     for (auto& callback : batch) {
         try {
             if (callback) callback();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -18,13 +21,30 @@ public:
     // An exception escaping a callback is logged and the drain goes on.
     void Drain();
     size_t Pending() const;
+    // How many callbacks the last drain ran (what a recording keeps of the frame).
+    size_t LastDrained() const { return _lastDrained; }
+
+    // A replay delivers what the recorded frame delivered: the next drain waits for exactly
+    // `count` callbacks (the other threads answer in their own time) and runs those alone.
+    // Nothing returns to draining everything.
+    void ExpectNextDrain(std::optional<size_t> count);
+    // Whether the last drain gave up waiting for what it expected.
+    bool MissedLastDrain() const { return _missedLastDrain; }
 
     // The thread that drains the queue; set by the engine when it starts.
     void BindToCurrentThread();
     bool IsFrameThread() const;
 
 private:
+    static constexpr std::chrono::seconds kLongestWait{10};
+
+    std::vector<std::function<void()>> take();
+
     mutable std::mutex _mutex;
+    std::condition_variable _posted;
+    std::optional<size_t> _expected;
+    size_t _lastDrained = 0;
+    bool _missedLastDrain = false;
     std::vector<std::function<void()>> _pending;
     std::thread::id _frameThread = std::this_thread::get_id();
 };

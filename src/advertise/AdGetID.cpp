@@ -9,6 +9,7 @@
 
 #include "data/GamePrefs.h"
 #include "engine/platform/Log.h"
+#include "engine/replay/ReplaySession.h"
 #include "sdk/sim/AdRuntime.h"
 
 namespace Tezmo {
@@ -73,7 +74,7 @@ std::optional<std::string> AdGetID::GetGUID() {
 
 std::string AdGetID::GetUserID() {
     if (GamePrefs::Has(PrefKeys::GetUserID)) return GamePrefs::Get(PrefKeys::GetUserID);
-    std::string id = MakeRandomId();
+    std::string id = engine::ReplaySession::Instance().Outside("user-id", &AdGetID::MakeRandomId);
     if (id.empty()) return id;
     GamePrefs::Set(PrefKeys::GetUserID, id);
     return id;

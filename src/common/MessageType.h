@@ -22,6 +22,9 @@ public:
 
     // Battle values shown by the HUD
     static constexpr const char* LOCAL_GET_GOLD = "LOCAL_GET_GOLD";
+    // [int gold]: a killed monster's coin has left for the coin icon; its "LOCAL_GET_GOLD"
+    // [gold, true] follows when it arrives.
+    static constexpr const char* LOCAL_COIN_FLYING = "LOCAL_COIN_FLYING";
     // The one constant whose text differs from its identifier.
     static constexpr const char* LOCAL_GOLD_UPDATE = "LOCAL_COIN_UPDATE";
     static constexpr const char* LOCAL_HP_UPDATE = "LOCAL_HP_UPDATE";

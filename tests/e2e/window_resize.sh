@@ -4,9 +4,8 @@
 # frame, written by the game at the window's final size, has no black band along any edge.
 # Run once ending tall (9:21) and once ending wide (3:4).
 #
-# Xvfb has no graphics device, where the game would draw a fixed frame of the size it opened
-# with; SDL's own renderer on the window (as with a graphics device) draws at the window's
-# size, which is what this checks.
+# Xvfb has no graphics device, so this is the window drawn with the offscreen rasterizer,
+# whose frame follows the window's size; the log must say so.
 set -u
 tezmo="$1"
 bands="$(dirname "$tezmo")/tests/tools/black_bands"
@@ -43,7 +42,8 @@ display=":$((RANDOM % 400 + 500))"
 Xvfb "$display" -screen 0 2000x2000x24 >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY="$display"
-export SDL_RENDER_DRIVER=software
+# The game picks its own renderer: a driver named here would bypass the path checked.
+unset SDL_RENDER_DRIVER
 sleep 1
 kill -0 "$xvfb" 2>/dev/null || { echo "window_resize: Xvfb did not start"; exit 77; }
 
@@ -57,6 +57,8 @@ session() {
         --screenshot "$work/last.png" >"$work/out" 2>"$work/err" &
     game=$!
     wait_for "scene: none -> game" 30
+    grep -qF "drawn with the offscreen rasterizer" "$work/err" ||
+        fail "the window is not drawn with the offscreen rasterizer"
     local window
     window=$(xdotool search --sync --pid "$game" 2>/dev/null | head -1)
     [ -n "$window" ] || fail "no window of the game"
@@ -76,6 +78,8 @@ session() {
     [ "$w" = "$lastW" ] && [ "$h" = "$lastH" ] ||
         fail "the last frame is ${w}x${h}, the window ${lastW}x${lastH}"
     [ "$found" -eq 0 ] || fail "black bands at ${lastW}x${lastH}: $(tail -n +2 "$work/bands" | tr '\n' ' ')"
+    grep -qF "render: the frame is now ${lastW} x ${lastH}" "$work/err" ||
+        fail "the frame never followed the window to ${lastW}x${lastH}"
     echo "window_resize: ${lastW}x${lastH} filled, no black band"
 }
 

@@ -4,7 +4,7 @@
 # must link every cell it crosses, the window hidden and shown and losing focus (game time
 # stops and goes on), the home button, leaving the run, the result dialog, and home again with
 # the save written. Then one scripted battle screen drawn in a window and headless must give
-# the same pixels. Where to press comes from tests/tools/layout_probe, which plays the same
+# the same pixels, at the window's opening size and after it is resized. Where to press comes from tests/tools/layout_probe, which plays the same
 # steps headless with the same seed (and so lists the bricks the window meets).
 set -u
 tezmo="$1"
@@ -223,18 +223,52 @@ game=""
 [ "$status" -eq 143 ] || fail "the game exited with status $status, not 143, on SIGTERM"
 grep -rq 'Coin' "$work/data" || fail "no save with the coins in the data directory"
 
-# One scripted battle screen, drawn in a window and headless: the same pixels.
-printf '%s\n' 'until view MainUI 10' 'wait 0.5' 'tap MainUI/fight' 'until scene game 10' \
-    'until view NewBeeUI 10' 'wait 0.5' 'tap NewBeeUI/panel/close' 'until turn 20' 'wait 1' \
-    "screenshot $work/window.png" >"$work/frame.script"
-"$tezmo" --script "$work/frame.script" --seed 5 --data-dir "$work/frame-window" \
-    >/dev/null 2>"$work/frame-window.err" || fail "the scripted window session failed"
-sed "s|$work/window.png|$work/headless.png|" "$work/frame.script" >"$work/frame-headless.script"
-"$tezmo" --headless --script "$work/frame-headless.script" --seed 5 \
-    --data-dir "$work/frame-headless" >/dev/null 2>"$work/frame-headless.err" ||
-    fail "the scripted headless session failed"
-grep -qF "drawn with the offscreen rasterizer" "$work/frame-window.err" ||
-    echo "window_session: the window had a graphics device; its frame is compared all the same"
-cmp -s "$work/window.png" "$work/headless.png" ||
-    fail "the window's frame and the headless frame of the same state differ"
+# The window session was recorded, fast swipes, focus changes and all: played back headless it
+# ends with the same save.
+recorded=$(ls "$work/data/replays/"*.tzreplay 2>/dev/null | head -1)
+[ -n "$recorded" ] || fail "the window session left no replay in the data directory"
+"$tezmo" --replay "$recorded" --data-dir "$work/replayed" >/dev/null 2>"$work/replay.err" ||
+    { tail -3 "$work/replay.err"; fail "the window session's replay did not play to its end"; }
+for file in prefs.json run.json; do
+    if [ -e "$work/data/$file" ] || [ -e "$work/replayed/$file" ]; then
+        cmp -s "$work/data/$file" "$work/replayed/$file" ||
+            fail "the replay of the window session ends with another $file"
+    fi
+done
+
+# frame_match NAME [WxH]: one scripted battle screen, drawn in a window and headless, gives the
+# same pixels. With a size, the window opens at its usual size and is resized to it at home
+# from outside (the headless run starts at that size), so the frame that followed the window
+# is the one compared.
+frame_match() {
+    local name="$1" size="${2:-}" home_wait=0.5
+    [ -n "$size" ] && home_wait=3
+    printf '%s\n' 'until view MainUI 10' "wait $home_wait" 'tap MainUI/fight' 'until scene game 10' \
+        'until view NewBeeUI 10' 'wait 0.5' 'tap NewBeeUI/panel/close' 'until turn 20' 'wait 1' \
+        "screenshot $work/$name-window.png" >"$work/$name-window.script"
+    rm -f "$work/err"
+    "$tezmo" --script "$work/$name-window.script" --seed 5 --data-dir "$work/$name-window" \
+        >/dev/null 2>"$work/err" &
+    game=$!
+    if [ -n "$size" ]; then
+        local frameWindow
+        frameWindow=$(xdotool search --sync --pid "$game" 2>/dev/null | head -1)
+        [ -n "$frameWindow" ] || fail "no window of the scripted game"
+        xdotool windowsize "$frameWindow" "${size%x*}" "${size#*x}"
+        wait_for "render: the frame is now ${size%x*} x ${size#*x}" 10
+    fi
+    wait "$game" || fail "the scripted window session ($name) failed"
+    game=""
+    sed "s|$name-window.png|$name-headless.png|" "$work/$name-window.script" \
+        >"$work/$name-headless.script"
+    "$tezmo" --headless --script "$work/$name-headless.script" --seed 5 ${size:+--size "$size"} \
+        --data-dir "$work/$name-headless" >/dev/null 2>"$work/$name-headless.err" ||
+        fail "the scripted headless session ($name) failed"
+    grep -qF "drawn with the offscreen rasterizer" "$work/err" ||
+        echo "window_session: the window had a graphics device; its frame is compared all the same"
+    cmp -s "$work/$name-window.png" "$work/$name-headless.png" ||
+        fail "the window's frame and the headless frame of the same state differ ($name)"
+}
+frame_match opened
+frame_match resized 540x1170
 echo "window_session: passed"

@@ -204,6 +204,84 @@ TEST_F(BackendDirectDrawingTest, RowsLongerThanOneRunCountCopyLikeSdl) {
     EXPECT_EQ(direct.At(10 + 299, 42).a, 255);
 }
 
+TEST_F(BackendDirectDrawingTest, ScaledCopiesAreSdlsOwnPixels) {
+    // The device keeps SDL's stretch of a scaled copy and lets SDL blend it: the frame must be
+    // exactly the one SDL draws, for every kind of target rectangle and on the second draw too.
+    struct Case {
+        const char* name;
+        RectF src;
+        RectF dst;
+        engine::DrawOptions options;
+        std::optional<RectF> clip;
+    };
+    const RectF whole{0, 0, 64, 48};
+    const std::vector<Case> cases = {
+        {"grown", whole, {10, 12, 100, 70}, {}, std::nullopt},
+        {"shrunk", whole, {30, 20, 40, 31}, {}, std::nullopt},
+        {"fractional", whole, {12.5f, 8.9f, 81.7f, 60.2f}, {}, std::nullopt},
+        {"part", {8, 6, 30, 20}, {20, 25, 90, 50}, {}, std::nullopt},
+        {"tinted", whole, {10, 12, 100, 70}, {.tint = {200, 120, 255, 180}}, std::nullopt},
+        {"additive",
+         whole,
+         {10, 12, 100, 70},
+         {.tint = {255, 255, 255, 200}, .blend = BlendMode::Additive},
+         std::nullopt},
+        {"whole frame", {20, 16, 4, 4}, {0, 0, 160, 120}, {}, std::nullopt},
+        {"inside the clip", whole, {30, 30, 50, 40}, {}, RectF{20, 20, 100, 80}},
+        {"cut by the clip", whole, {10, 12, 100, 70}, {}, RectF{40, 35, 30, 20}},
+        {"half outside", whole, {-30.5f, 80, 100, 70}, {}, std::nullopt},
+        {"outside", whole, {170, 10, 100, 70}, {}, std::nullopt},
+        {"same size after truncation", whole, {10.6f, 12.2f, 64.9f, 48.4f}, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [direct, sdl] = BothWays([&](engine::RenderDevice& d) {
+            d.FillRect({0, 0, 160, 60}, {250, 40, 10, 120}, BlendMode::Alpha);
+            d.SetClip(c.clip);
+            for (int time = 0; time < 2; ++time)
+                d.Draw(*texture, c.src, c.dst, c.options);
+        });
+        EXPECT_EQ(Compare(direct, sdl, 0).differing, 0) << Compare(direct, sdl, 0).worst;
+    }
+}
+
+TEST_F(BackendDirectDrawingTest, ATextureDrawnAtManySizesStaysExact) {
+    // More sizes than the texture keeps stretches of, twice over, so kept ones are replaced.
+    const auto [direct, sdl] = BothWays([&](engine::RenderDevice& d) {
+        for (int round = 0; round < 2; ++round) {
+            for (int size = 0; size < 7; ++size)
+                d.Draw(*texture,
+                       {5.0f + size * 3, 4.0f + size * 2, 40.0f + size * 9, 30.0f + size * 7});
+        }
+    });
+    EXPECT_EQ(Compare(direct, sdl, 0).differing, 0);
+}
+
+TEST_F(BackendDirectDrawingTest, ATranslucentShadeOverAFrameOfEveryColourIsSdlsBlend) {
+    // The shade behind a dialog: one translucent colour stretched over the whole frame, here
+    // over a picture that puts many values under it (scaled, so that SDL draws it both ways),
+    // and a second shade over the first.
+    for (const Color shade :
+         {Color{0, 0, 0, 150}, Color{30, 200, 90, 1}, Color{255, 255, 255, 254}}) {
+        SCOPED_TRACE(testing::Message() << int{shade.r} << "," << int{shade.a});
+        const engine::RgbaImage flat{4, 4, std::vector<uint8_t>(4 * 4 * 4, 0)};
+        engine::RgbaImage tinted = flat;
+        for (size_t i = 0; i < tinted.pixels.size(); i += 4) {
+            tinted.pixels[i] = shade.r, tinted.pixels[i + 1] = shade.g;
+            tinted.pixels[i + 2] = shade.b, tinted.pixels[i + 3] = shade.a;
+        }
+        const auto cover = device->CreateTexture(tinted);
+        ASSERT_NE(cover, nullptr);
+        const auto [direct, sdl] = BothWays([&](engine::RenderDevice& d) {
+            d.Draw(*texture, {0, 0, 160, 120});
+            d.Draw(*cover, {0, 0, 160, 120});
+            d.Draw(*cover, {20.5f, 10, 300, 90});
+            d.Draw(*cover, {5, 5, 100, 100});
+        });
+        EXPECT_EQ(Compare(direct, sdl, 0).differing, 0) << Compare(direct, sdl, 0).worst;
+    }
+}
+
 TEST_F(BackendDirectDrawingTest, TurnedCopiesStillGoThroughSdl) {
     const auto [direct, sdl] = BothWays([&](engine::RenderDevice& d) {
         d.Draw(*texture, {20, 30, 64, 48}, {.angleDegrees = 30.0f});

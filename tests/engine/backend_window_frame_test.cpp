@@ -50,22 +50,47 @@ protected:
         DummyVideo::TearDown();
     }
 
-    // A frame with a fill, a half-transparent blend and a scaled, tinted picture.
-    void DrawScene() {
-        device->Clear({24, 20, 38, 255});
-        device->FillRect({5, 7, 30, 40}, {200, 30, 60, 255}, engine::BlendMode::Alpha);
-        device->FillRect({20, 20, 40, 60}, {10, 200, 90, 128}, engine::BlendMode::Alpha);
+    static std::vector<uint8_t> Picture() {
         std::vector<uint8_t> rgba;
         for (int i = 0; i < 16; ++i) {
             const uint8_t v = static_cast<uint8_t>(i * 16);
             rgba.insert(rgba.end(), {v, static_cast<uint8_t>(255 - v), 77, 255});
         }
-        const auto texture = device->CreateTexture(4, 4, rgba);
-        ASSERT_NE(texture, nullptr);
+        return rgba;
+    }
+
+    // A frame with a fill, a half-transparent blend, a scaled, turned and tinted picture (a
+    // draw SDL does) and a same-size copy (one the device does itself).
+    static void DrawScene(engine::RenderDevice& target, const engine::Texture& texture) {
+        target.Clear({24, 20, 38, 255});
+        target.FillRect({5, 7, 30, 40}, {200, 30, 60, 255}, engine::BlendMode::Alpha);
+        target.FillRect({20, 20, 40, 60}, {10, 200, 90, 128}, engine::BlendMode::Alpha);
         engine::DrawOptions options;
         options.tint = {255, 200, 255, 220};
         options.angleDegrees = 30.0f;
-        device->Draw(*texture, {40, 90, 37, 53}, options);
+        target.Draw(texture, {40, 90, 37, 53}, options);
+        target.Draw(texture, {70, 140, 4, 4});
+    }
+    void DrawScene() {
+        const auto texture = device->CreateTexture(4, 4, Picture());
+        ASSERT_NE(texture, nullptr);
+        DrawScene(*device, *texture);
+    }
+
+    // How many pixels of the window differ from the frame's, which must have its size.
+    int DifferingPixels(const engine::RgbaImage& frame) const {
+        SDL_Surface* screen = SDL_GetWindowSurface(_window);
+        EXPECT_EQ(screen->w, frame.width);
+        EXPECT_EQ(screen->h, frame.height);
+        int differing = 0;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                Color expected = frame.At(x, y);
+                expected.a = 255;
+                if (WindowPixel(x, y) != expected) ++differing;
+            }
+        }
+        return differing;
     }
 
     Color WindowPixel(int x, int y) const {
@@ -89,15 +114,60 @@ TEST_F(WindowFrame, TheWindowShowsExactlyThePixelsAHeadlessFrameHas) {
     device->Present();
     const auto frame = device->ReadPixels();
     ASSERT_TRUE(frame.has_value());
-    int differing = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            Color expected = frame->At(x, y);
-            expected.a = 255;
-            if (WindowPixel(x, y) != expected) ++differing;
-        }
+    EXPECT_EQ(DifferingPixels(*frame), 0);
+}
+
+TEST_F(WindowFrame, AFrameThatFollowsTheWindowFillsItWithTheTexturesItHad) {
+    const auto texture = device->CreateTexture(4, 4, Picture());
+    ASSERT_NE(texture, nullptr);
+    DrawScene(*device, *texture);  // the turned draw puts the picture on the first renderer
+    device->Present();
+    struct Size {
+        int width;
+        int height;
+    };
+    // Taller, wider, smaller, and back to where it started.
+    for (const Size size : {Size{kWidth, kHeight * 2}, Size{kWidth * 3, kHeight},
+                            Size{kWidth / 2, kHeight / 3}, Size{kWidth, kHeight}}) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        SDL_SetWindowSize(_window, size.width, size.height);
+        ASSERT_TRUE(device->ResizeFrame(size.width, size.height));
+        EXPECT_EQ(device->OutputWidth(), size.width);
+        EXPECT_EQ(device->OutputHeight(), size.height);
+        DrawScene(*device, *texture);
+        device->Present();
+        const auto frame = device->ReadPixels();
+        ASSERT_TRUE(frame.has_value());
+        EXPECT_EQ(DifferingPixels(*frame), 0);
+
+        // A headless frame of that size, drawn from scratch, is the same picture.
+        SDL_Surface* target =
+            SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(target, nullptr);
+        engine::SdlRenderDevice fresh(SDL_CreateSoftwareRenderer(target), target);
+        const auto freshTexture = fresh.CreateTexture(4, 4, Picture());
+        ASSERT_NE(freshTexture, nullptr);
+        DrawScene(fresh, *freshTexture);
+        fresh.Present();
+        const auto expected = fresh.ReadPixels();
+        ASSERT_TRUE(expected.has_value());
+        EXPECT_EQ(frame->pixels, expected->pixels);
     }
-    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(WindowFrame, ADeviceWithoutAFrameOfItsOwnDoesNotResize) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(target, nullptr);
+    {
+        engine::SdlRenderDevice onSurface(SDL_CreateSoftwareRenderer(target));
+        EXPECT_FALSE(onSurface.ResizeFrame(16, 16));
+        EXPECT_EQ(onSurface.OutputWidth(), 8);
+    }
+    SDL_FreeSurface(target);
+    EXPECT_FALSE(device->ResizeFrame(0, 10));
+    EXPECT_FALSE(device->ResizeFrame(10, -1));
+    EXPECT_EQ(device->OutputWidth(), kWidth);
+    EXPECT_EQ(device->OutputHeight(), kHeight);
 }
 
 TEST_F(WindowFrame, AWiderWindowShowsTheFrameScaledInItsLetterbox) {
@@ -186,6 +256,44 @@ TEST_F(WindowEvents, AFingerLeavingTheWindowLiftsAtItsEdge) {
     EXPECT_TRUE(events.pointer.releasedThisFrame);
     EXPECT_FLOAT_EQ(events.pointerEvents[1].position.y,
                     static_cast<float>(backend->Device().OutputHeight()));
+}
+
+TEST_F(WindowEvents, TheFrameFollowsTheWindowsSize) {
+    // The backend's window is the only one.
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 64 && !window; ++id)
+        window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 240, 520);  // above the minimum size
+    EXPECT_TRUE(backend->PollEvents().resized);
+    EXPECT_EQ(backend->Device().OutputWidth(), 240);
+    EXPECT_EQ(backend->Device().OutputHeight(), 520);
+    // Drawn and shown, the frame reaches the window's far corner.
+    backend->Device().Clear({24, 20, 38, 255});
+    backend->Device().Present();
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->w, 240);
+    ASSERT_EQ(screen->h, 520);
+    Uint32 corner = 0;
+    std::memcpy(&corner,
+                static_cast<const uint8_t*>(screen->pixels) + 519 * screen->pitch +
+                    239 * screen->format->BytesPerPixel,
+                screen->format->BytesPerPixel);
+    Color shown{0, 0, 0, 255};
+    SDL_GetRGB(corner, screen->format, &shown.r, &shown.g, &shown.b);
+    EXPECT_EQ(shown, (Color{24, 20, 38, 255}));
+    // The mouse now maps one to one onto the new frame, not into a letterbox of the old one.
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 60;
+    press.button.y = 65;
+    SDL_PushEvent(&press);
+    const auto& events = backend->PollEvents();
+    ASSERT_EQ(events.pointerEvents.size(), 1u);
+    EXPECT_FLOAT_EQ(events.pointerEvents[0].position.x, 60.0f);
+    EXPECT_FLOAT_EQ(events.pointerEvents[0].position.y, 65.0f);
 }
 
 TEST_F(WindowEvents, FocusAndVisibilityMakeOnePauseAndOneResume) {

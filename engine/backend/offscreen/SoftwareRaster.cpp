@@ -61,6 +61,44 @@ void PlainRow(uint8_t* d, const uint8_t* s, const uint8_t* runs, int count) {
     }
 }
 
+// The texel work of a triangle's pixels, decided once per triangle: untinted alpha blending
+// (most of what the world draws) stores opaque texels as they are, the rest goes through Put.
+struct PlainShade {
+    void operator()(uint8_t* d, const uint8_t* s) const {
+        if (s[3] == 255) {
+            std::memcpy(d, s, 4);
+            return;
+        }
+        if (s[3] != 0) Put(d, s, Color::White(), BlendMode::Alpha);
+    }
+};
+
+struct TintedShade {
+    Color tint;
+    BlendMode blend;
+
+    void operator()(uint8_t* d, const uint8_t* s) const {
+        if (s[3] != 0) Put(d, s, tint, blend);
+    }
+};
+
+// Nearest texels along one row of a triangle: (u, v) in texels, stepped by (du, dv) a pixel.
+struct RowWalk {
+    const uint8_t* texels;
+    int width, height;
+    float u, v, du, dv;
+};
+
+template <typename Shade>
+void ShadeRow(uint8_t* dst, int64_t count, RowWalk walk, Shade shade) {
+    const int lastX = walk.width - 1, lastY = walk.height - 1;
+    for (int64_t k = 0; k < count; ++k, walk.u += walk.du, walk.v += walk.dv, dst += 4) {
+        const int tx = std::clamp(static_cast<int>(walk.u), 0, lastX);
+        const int ty = std::clamp(static_cast<int>(walk.v), 0, lastY);
+        shade(dst, walk.texels + (static_cast<size_t>(ty) * walk.width + tx) * 4);
+    }
+}
+
 struct Point {
     int64_t x, y;
 };
@@ -212,6 +250,7 @@ void SoftwareRaster::Triangle(const Texels& texels, const Vertex& va, const Vert
     const float du = static_cast<float>((ua.x * stepA + ub.x * stepB + uc.x * stepC) * inv) * w;
     const float dv = static_cast<float>((ua.y * stepA + ub.y * stepB + uc.y * stepC) * inv) * h;
     const int span = x1 - x0;
+    const bool plain = tint == Color::White() && blend == BlendMode::Alpha;
     for (int y = y0; y < y1; ++y) {
         const Point p{static_cast<int64_t>(x0) * kSubpixel + kSubpixel / 2,
                       static_cast<int64_t>(y) * kSubpixel + kSubpixel / 2};
@@ -222,18 +261,22 @@ void SoftwareRaster::Triangle(const Texels& texels, const Vertex& va, const Vert
         inside.Narrow(eb + biasB, stepB);
         inside.Narrow(ec + biasC, stepC);
         if (inside.first > inside.last) continue;
-        float u = static_cast<float>((ua.x * ea + ub.x * eb + uc.x * ec) * inv) * w +
-                  du * static_cast<float>(inside.first);
-        float v = static_cast<float>((ua.y * ea + ub.y * eb + uc.y * ec) * inv) * h +
-                  dv * static_cast<float>(inside.first);
+        const RowWalk walk{image.pixels.data(),
+                           image.width,
+                           image.height,
+                           static_cast<float>((ua.x * ea + ub.x * eb + uc.x * ec) * inv) * w +
+                               du * static_cast<float>(inside.first),
+                           static_cast<float>((ua.y * ea + ub.y * eb + uc.y * ec) * inv) * h +
+                               dv * static_cast<float>(inside.first),
+                           du,
+                           dv};
         uint8_t* dst = _frame.pixels + static_cast<size_t>(y) * _frame.pitch +
                        static_cast<size_t>(x0 + inside.first) * 4;
-        for (int64_t k = inside.first; k <= inside.last; ++k, u += du, v += dv, dst += 4) {
-            const int tx = std::clamp(static_cast<int>(u), 0, image.width - 1);
-            const int ty = std::clamp(static_cast<int>(v), 0, image.height - 1);
-            const uint8_t* s = &image.pixels[(static_cast<size_t>(ty) * image.width + tx) * 4];
-            if (s[3] != 0) Put(dst, s, tint, blend);
-        }
+        const int64_t count = inside.last - inside.first + 1;
+        if (plain)
+            ShadeRow(dst, count, walk, PlainShade{});
+        else
+            ShadeRow(dst, count, walk, TintedShade{tint, blend});
     }
 }
 

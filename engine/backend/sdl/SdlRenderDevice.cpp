@@ -32,6 +32,11 @@ SDL_Rect ToSdlRect(const RectF& r) {
             static_cast<int>(std::lround(r.y + r.h)) - y};
 }
 
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 bool IsSvg(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
@@ -91,6 +96,16 @@ std::optional<int> ShiftOf(Uint32 mask) {
     return std::nullopt;
 }
 
+// One row into the usual window layout (X11's 24-bit visual: red in bits 16-23, blue in
+// 0-7): masks and fixed shifts on whole pixels, which the compiler turns into vector code.
+void SwapRedAndBlue(const uint8_t* in, Uint32* out, int count, Uint32 alpha) {
+    for (int x = 0; x < count; ++x) {
+        Uint32 rgba;  // red in the low byte, as the bytes lie in memory on this byte order
+        std::memcpy(&rgba, in + x * 4, 4);
+        out[x] = (rgba & 0x0000FF00u) | ((rgba & 0xFFu) << 16) | ((rgba >> 16) & 0xFFu) | alpha;
+    }
+}
+
 // The frame's RGBA bytes into a window surface of 32-bit pixels, a row at a time. SDL's own
 // blit takes the general path for this swap of channels and costs a few times as much.
 bool CopyRgbaInto(const SDL_Surface& frame, SDL_Surface& screen) {
@@ -101,11 +116,16 @@ bool CopyRgbaInto(const SDL_Surface& frame, SDL_Surface& screen) {
     const auto b = ShiftOf(format.Bmask);
     if (!r || !g || !b) return false;
     const Uint32 alpha = format.Amask;
+    const bool usual = SDL_BYTEORDER == SDL_LIL_ENDIAN && *r == 16 && *g == 8 && *b == 0;
     if (SDL_MUSTLOCK(&screen) && SDL_LockSurface(&screen) != 0) return false;
     for (int y = 0; y < frame.h; ++y) {
         const auto* in = static_cast<const uint8_t*>(frame.pixels) + y * frame.pitch;
         auto* out =
             reinterpret_cast<Uint32*>(static_cast<uint8_t*>(screen.pixels) + y * screen.pitch);
+        if (usual) {
+            SwapRedAndBlue(in, out, frame.w, alpha);
+            continue;
+        }
         for (int x = 0; x < frame.w; ++x, in += 4) {
             out[x] = (Uint32{in[0]} << *r) | (Uint32{in[1]} << *g) | (Uint32{in[2]} << *b) | alpha;
         }
@@ -119,14 +139,44 @@ bool CopyRgbaInto(const SDL_Surface& frame, SDL_Surface& screen) {
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* ownedTarget)
     : _renderer(renderer),
       _ownedTarget(ownedTarget),
-      _alive(renderer, [](const SDL_Renderer*) {}),
+      _alive(this, [](const SdlRenderDevice*) {}),
+      _rendererAlive(Token(renderer)),
       _direct(ownedTarget != nullptr) {}
 
 SdlRenderDevice::~SdlRenderDevice() {
     ClearTextureCache();
     _alive.reset();
+    _rendererAlive.reset();
     SDL_DestroyRenderer(_renderer);
     if (_ownedTarget) SDL_FreeSurface(_ownedTarget);
+}
+
+std::shared_ptr<const SDL_Renderer> SdlRenderDevice::Token(const SDL_Renderer* renderer) {
+    return {renderer, [](const SDL_Renderer*) {}};
+}
+
+bool SdlRenderDevice::ResizeFrame(int width, int height) {
+    if (!_ownedTarget || width <= 0 || height <= 0) return false;
+    if (width == _ownedTarget->w && height == _ownedTarget->h) return true;
+    SDL_Surface* frame =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = frame ? SDL_CreateSoftwareRenderer(frame) : nullptr;
+    if (!renderer) {
+        Log::Error("render: cannot make a {} x {} frame, keeping {} x {}: {}", width, height,
+                   _ownedTarget->w, _ownedTarget->h, SDL_GetError());
+        if (frame) SDL_FreeSurface(frame);
+        return false;
+    }
+    // The old renderer frees its native textures; textures see the token go and make them
+    // again from their pixels on their next draw through SDL.
+    _rendererAlive = Token(renderer);
+    SDL_DestroyRenderer(_renderer);
+    SDL_FreeSurface(_ownedTarget);
+    _renderer = renderer;
+    _ownedTarget = frame;
+    _clip.reset();
+    Log::Info("render: the frame is now {} x {}", width, height);
+    return true;
 }
 
 SDL_Point SdlRenderDevice::OutputSize() const {
@@ -204,7 +254,8 @@ std::shared_ptr<Texture> SdlRenderDevice::FromSurface(SDL_Surface* surface, floa
     }
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(native, surface->w, surface->h, scale, _alive);
+    return std::make_shared<SdlTexture>(native, surface->w, surface->h, scale, _alive,
+                                        _rendererAlive);
 }
 
 std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(int width, int height,
@@ -221,7 +272,7 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(int width, int height,
     }
     SDL_Texture* native = Upload(width, height, rgba);
     if (!native) return nullptr;
-    return std::make_shared<SdlTexture>(native, width, height, 1.0f, _alive);
+    return std::make_shared<SdlTexture>(native, width, height, 1.0f, _alive, _rendererAlive);
 }
 
 SDL_Texture* SdlRenderDevice::Upload(int width, int height, std::span<const uint8_t> rgba) const {
@@ -239,23 +290,23 @@ SDL_Texture* SdlRenderDevice::Upload(int width, int height, std::span<const uint
 
 SDL_Texture* SdlRenderDevice::NativeOf(const Texture& texture) const {
     const auto* sdlTexture = dynamic_cast<const SdlTexture*>(&texture);
-    if (!sdlTexture || !sdlTexture->BelongsTo(_renderer)) {
+    if (!sdlTexture || !sdlTexture->BelongsTo(this)) {
         Log::Error("render: a texture of another device was drawn; skipped");
         return nullptr;
     }
     if (sdlTexture->Native()) return sdlTexture->Native();
     const SoftwareRaster::Texels* texels = sdlTexture->Pixels();
     if (!texels) return nullptr;
-    // The first draw SDL has to do for this texture: upload it now, once.
+    // The first draw SDL has to do for this texture on this renderer: upload it now, once.
     const RgbaImage& image = texels->image;
-    sdlTexture->SetNative(Upload(image.width, image.height, image.pixels));
+    sdlTexture->SetNative(Upload(image.width, image.height, image.pixels), _rendererAlive);
     return sdlTexture->Native();
 }
 
 const SdlTexture* SdlRenderDevice::Direct(const Texture& texture) const {
     if (!_direct) return nullptr;
     const auto* sdlTexture = dynamic_cast<const SdlTexture*>(&texture);
-    if (!sdlTexture || !sdlTexture->Pixels() || !sdlTexture->BelongsTo(_renderer)) return nullptr;
+    if (!sdlTexture || !sdlTexture->Pixels() || !sdlTexture->BelongsTo(this)) return nullptr;
     return sdlTexture;
 }
 
@@ -302,6 +353,9 @@ void SdlRenderDevice::Draw(const Texture& texture, const RectF& src, const RectF
             return;
         }
     }
+    if (direct && turns == std::floor(turns) && !options.flipX && !options.flipY &&
+        DrawStretched(*direct, ToSdlRect(src), dst, options))
+        return;
     SDL_Texture* native = NativeOf(texture);
     if (!native) return;
     SDL_SetTextureColorMod(native, options.tint.r, options.tint.g, options.tint.b);
@@ -314,6 +368,73 @@ void SdlRenderDevice::Draw(const Texture& texture, const RectF& src, const RectF
         (options.flipX ? SDL_FLIP_HORIZONTAL : 0) | (options.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(_renderer, native, &source, &target, options.angleDegrees, &centre,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderDevice::DrawStretched(const SdlTexture& texture, const SDL_Rect& source,
+                                    const RectF& dst, const DrawOptions& options) {
+    // The rectangle SDL's software renderer makes of a copy's target: each number truncated.
+    SDL_Rect target{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                    static_cast<int>(dst.h)};
+    if (target.w <= 0 || target.h <= 0 || (target.w == source.w && target.h == source.h))
+        return false;
+    // A copy cut by the clip is stretched from a part of the source SDL works out itself.
+    const SDL_Rect bounds{0, 0, texture.Width(), texture.Height()};
+    if (!Contains(bounds, source) || !Contains(ClipBounds(), target)) return false;
+    const StretchedCopies::Stretch* stretch = texture.Stretched(source, target.w, target.h);
+    if (!stretch) return false;
+    // What SDL still has queued lands first.
+    SDL_RenderFlush(_renderer);
+    SDL_Surface* stretched = stretch->surface.get();
+    SDL_SetSurfaceColorMod(stretched, options.tint.r, options.tint.g, options.tint.b);
+    SDL_SetSurfaceAlphaMod(stretched, options.tint.a);
+    SDL_SetSurfaceBlendMode(stretched, ToSdl(options.blend));
+    // The target lies inside the clip; the surface's own clip is the renderer's to keep.
+    SDL_Rect surfaceClip;
+    SDL_GetClipRect(_ownedTarget, &surfaceClip);
+    SDL_SetClipRect(_ownedTarget, nullptr);
+    const bool plain = options.tint == Color::White() && options.blend == BlendMode::Alpha;
+    // Once runs are drawn, SDL's whole copy would blend them a second time.
+    const bool drawn = plain || SDL_BlitSurface(stretched, nullptr, _ownedTarget, &target) == 0;
+    if (plain) BlendRuns(*stretch, target);
+    SDL_SetClipRect(_ownedTarget, &surfaceClip);
+    return drawn;
+}
+
+void SdlRenderDevice::BlendRuns(const StretchedCopies::Stretch& stretch, const SDL_Rect& target) {
+    // SDL's alpha blend of an opaque texel is the texel and of a clear one the frame as it
+    // was, so only the texels in between need SDL; most of a picture is one or the other.
+    const RgbaImage& image = stretch.texels.image;
+    for (int y = 0; y < image.height; ++y) {
+        const size_t first = static_cast<size_t>(y) * image.width;
+        const uint8_t* runs = &stretch.texels.runs[first];
+        const uint8_t* s = &image.pixels[first * 4];
+        uint8_t* d = static_cast<uint8_t*>(_ownedTarget->pixels) +
+                     static_cast<size_t>(target.y + y) * _ownedTarget->pitch + target.x * 4;
+        for (int x = 0; x < image.width;) {
+            const int run = std::min<int>(runs[x], image.width - x);
+            const uint8_t alpha = s[x * 4 + 3];
+            if (alpha == 255) {
+                std::memcpy(d + x * 4, s + x * 4, static_cast<size_t>(run) * 4);
+            } else if (alpha != 0) {
+                SDL_Rect from{x, y, run, 1};
+                SDL_Rect to{target.x + x, target.y + y, run, 1};
+                if (SDL_BlitSurface(stretch.surface.get(), &from, _ownedTarget, &to) != 0) {
+                    Log::Error("render: SDL could not blend part of a scaled copy: {}",
+                               SDL_GetError());
+                    return;
+                }
+            }
+            x += run;
+        }
+    }
+}
+
+SDL_Rect SdlRenderDevice::ClipBounds() const {
+    const SDL_Rect frame{0, 0, _ownedTarget->w, _ownedTarget->h};
+    if (!_clip) return frame;
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&frame, &*_clip, &inside)) return {0, 0, 0, 0};
+    return inside;
 }
 
 void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,

@@ -147,8 +147,8 @@ std::string SdlWindowBackend::Open(const BackendOptions& options) {
         if (auto device = MakeSurfaceDevice(_window)) {
             Log::Debug("window: video up after {:.1f} ms, window {:.1f} ms, frame {:.1f} ms",
                        videoMs, windowMs, MillisecondsSince(start));
+            _surfaceDevice = device.get();
             Attach(std::move(device));
-            _fixedFrame = true;
             return {};
         }
     }
@@ -193,8 +193,9 @@ Vector2 SdlWindowBackend::MouseToOutput(int x, int y) const {
     if (windowW <= 0 || windowH <= 0) return {static_cast<float>(x), static_cast<float>(y)};
     const int outputW = Device().OutputWidth();
     const int outputH = Device().OutputHeight();
-    if (_fixedFrame && (outputW != windowW || outputH != windowH)) {
-        // The frame is shown scaled into the window's letterbox: undo that.
+    if (_surfaceDevice && (outputW != windowW || outputH != windowH)) {
+        // A frame that could not follow the window is shown scaled into its letterbox: undo
+        // that.
         const RectF shown = LetterboxViewport(windowW, windowH, outputW, outputH);
         if (shown.Empty()) return {static_cast<float>(x), static_cast<float>(y)};
         return {(static_cast<float>(x) - shown.x) * static_cast<float>(outputW) / shown.w,
@@ -244,6 +245,7 @@ std::optional<InputEvent> SdlWindowBackend::TranslateWindowEvent(const SDL_Windo
     const bool wasAway = IsAway();
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            FollowWindowSize();
             return InputEvent{Type::Resized, {}};
         case SDL_WINDOWEVENT_FOCUS_LOST:
             _focused = false;
@@ -270,6 +272,14 @@ std::optional<InputEvent> SdlWindowBackend::TranslateWindowEvent(const SDL_Windo
     }
     if (IsAway() == wasAway) return std::nullopt;
     return InputEvent{IsAway() ? Type::Paused : Type::Resumed, {}};
+}
+
+void SdlWindowBackend::FollowWindowSize() {
+    if (!_surfaceDevice) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    _surfaceDevice->ResizeFrame(width, height);
 }
 
 void SdlWindowBackend::WaitForEvents(int milliseconds) {

@@ -11,8 +11,11 @@
 
 namespace engine {
 
-// A resizable portrait window with an accelerated, vsynced renderer (software when the GPU
-// path is missing). Mouse and the first finger become the one primary pointer.
+class SdlRenderDevice;
+
+// A resizable portrait window with an accelerated, vsynced renderer; without a graphics
+// device, a frame of the window's size drawn with the offscreen rasterizer. Mouse and the first
+// finger become the one primary pointer.
 class SdlWindowBackend final : public Backend {
 public:
     // Null when there is no display, window or renderer; `failure` then says which.
@@ -38,6 +41,8 @@ private:
     bool IsAway() const { return _hidden || !_focused; }
     std::optional<InputEvent> TranslateFinger(const SDL_TouchFingerEvent& event);
     Vector2 MouseToOutput(int x, int y) const;
+    // A frame of our own gets the window's new size, so the game draws the whole window.
+    void FollowWindowSize();
 
     SDL_Window* _window = nullptr;
     bool _videoStarted = false;
@@ -48,8 +53,9 @@ private:
     bool _hidden = false;
     // The renderer waits for the display's refresh when presenting.
     bool _vsync = false;
-    // The frame keeps the size the window opened with (drawn by the offscreen rasterizer).
-    bool _fixedFrame = false;
+    // Without a graphics device: the device drawing into a frame of our own (with the
+    // offscreen rasterizer), owned by the Backend; null with a renderer on the window.
+    SdlRenderDevice* _surfaceDevice = nullptr;
 };
 
 }  // namespace engine

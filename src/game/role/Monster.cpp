@@ -141,6 +141,8 @@ void Monster::fly_coin() {
     const auto grant = [gold] {
         EventManager::Instance().SendMessage(MessageType::LOCAL_GET_GOLD, MessageData{gold, true});
     };
+    // Announced on both ways, so that every monster's gold that lands was known in flight.
+    EventManager::Instance().SendMessage(MessageType::LOCAL_COIN_FLYING, MessageData{gold});
     engine::GameObject* coin = EffectSystem::Instance().GetDrodGold();
     if (!coin) {
         // No coin to show; the gold is the player's all the same.

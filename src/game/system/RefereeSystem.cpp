@@ -65,6 +65,7 @@ constexpr Binding kBindings[] = {
     {MessageType::LOCAL_NOTICE_START, &RefereeSystem::Start},
     {MessageType::LOCAL_NOTICE_CONTINUE, &RefereeSystem::listener_endAct_msg},
     {MessageType::LOCAL_GET_GOLD, &RefereeSystem::get_gold_msg},
+    {MessageType::LOCAL_COIN_FLYING, &RefereeSystem::coin_flying_msg},
     {MessageType::LOCAL_GAME_OVER, &RefereeSystem::Stop},
     {MessageType::LOCAL_SKIP_LEVEL, &RefereeSystem::Skip},
     {MessageType::LOCAL_RELIVE_HREO, &RefereeSystem::Relive},
@@ -126,6 +127,7 @@ void RefereeSystem::begin_battle(int wave) {
     _runOver = false;
     _turn = 0;
     _savedTurn = 0;
+    _coinsInFlight.clear();
     Serial = GamePrefs::Get(PrefKeys::LastBankedRun) + 1;
     _bossMusic = false;
     _manSystem = std::make_unique<ManSystem>();
@@ -148,7 +150,18 @@ bool RefereeSystem::IsTurnQuiet() const {
     if (!hero || !hero->Attr() || hero->Attr()->Hp <= 0) return false;
     const auto* growth = hero->GetComponent<GrowupSystem>();
     if (!growth || growth->IsPlaying() || growth->Exp() >= GrowupSystem::ExpPerLevel) return false;
-    return !any_monster_dying();
+    return !any_death_unsettled();
+}
+
+bool RefereeSystem::AnyMonsterDying() const {
+    return any_monster_dying();
+}
+
+int RefereeSystem::GoldWithCoinsInFlight() const {
+    int gold = Gold;
+    for (const int coin : _coinsInFlight)
+        gold = Saturating::Add(gold, with_wave_bonus(coin));
+    return gold;
 }
 
 bool RefereeSystem::SaveTurn() {
@@ -549,13 +562,30 @@ void RefereeSystem::get_gold_msg(const MessageData& data) {
         engine::Log::Error("RefereeSystem: LOCAL_GET_GOLD wants [int amount, bool bonus]");
         return;
     }
-    int gold = *amount;
-    if (*withBonus && _levelData) {
-        gold =
-            ceil_int((static_cast<float>(_levelData->GoldBonus) + 1.0f) * static_cast<float>(gold));
+    // Only a monster's coin brings gold with the wave bonus; the one that lands is no longer
+    // in flight.
+    if (*withBonus) {
+        const auto coin = std::find(_coinsInFlight.begin(), _coinsInFlight.end(), *amount);
+        if (coin != _coinsInFlight.end()) _coinsInFlight.erase(coin);
     }
+    const int gold = *withBonus ? with_wave_bonus(*amount) : *amount;
     Gold = Saturating::Add(Gold, gold);
     send_int(MessageType::LOCAL_GOLD_UPDATE, Gold);
+}
+
+void RefereeSystem::coin_flying_msg(const MessageData& data) {
+    const int* amount = data.empty() ? nullptr : std::any_cast<int>(&data[0]);
+    if (!amount) {
+        engine::Log::Error("RefereeSystem: LOCAL_COIN_FLYING wants [int amount]");
+        return;
+    }
+    _coinsInFlight.push_back(*amount);
+}
+
+int RefereeSystem::with_wave_bonus(int amount) const {
+    if (!_levelData) return amount;
+    return ceil_int((static_cast<float>(_levelData->GoldBonus) + 1.0f) *
+                    static_cast<float>(amount));
 }
 
 void RefereeSystem::Stop(const MessageData&) {
@@ -727,6 +757,15 @@ bool RefereeSystem::any_monster_dying() const {
     for (const Monster* monster : _monsterSys->GetMonsters()) {
         const MonsterAttr* attr = monster->MonsterAttr();
         if (!attr || attr->IsDead) return true;
+    }
+    return false;
+}
+
+bool RefereeSystem::any_death_unsettled() const {
+    if (!_monsterSys) return false;
+    for (const Monster* monster : _monsterSys->GetMonsters()) {
+        const MonsterAttr* attr = monster->MonsterAttr();
+        if (!attr || (attr->IsDead && !monster->IsDeathStarted())) return true;
     }
     return false;
 }

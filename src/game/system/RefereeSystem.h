@@ -96,6 +96,7 @@ public:
 
     // Message handlers.
     void get_gold_msg(const MessageData& data);
+    void coin_flying_msg(const MessageData& data);
     void Stop(const MessageData& data = EmptyMessageData());
     void Skip(const MessageData& data = EmptyMessageData());
     void Relive(const MessageData& data = EmptyMessageData());
@@ -117,8 +118,15 @@ public:
     // Player turns begun in this battle.
     int Turn() const { return _turn; }
     // The player's turn has begun and nothing moves, waits or holds game time: the hero
-    // stands ready, no level-up is due, no monster is still dying.
+    // stands ready, no level-up is due, every killed monster has sent its experience. A
+    // monster may still be playing its death and its coin still flying: the dead are left
+    // out of a snapshot and the coins counted into its gold.
     bool IsTurnQuiet() const;
+    // A killed monster is still on its way out (its death clip, dissolve, coin).
+    bool AnyMonsterDying() const;
+    // The battle's gold with that of the coins still flying to the coin icon, each with the
+    // wave bonus it will get when it lands now.
+    int GoldWithCoinsInFlight() const;
     // Keeps this turn in run.json unless it is kept already; whether it is on the disk. Only
     // a quiet turn is kept.
     bool SaveTurn();
@@ -161,6 +169,10 @@ private:
     void seat_monster(Monster& monster, Lattice& anchor);
     bool any_monster_living() const;
     bool any_monster_dying() const;
+    // A monster is killed whose death (and so its experience) has not started yet.
+    bool any_death_unsettled() const;
+    // A monster's gold as its coin brings it in this wave.
+    int with_wave_bonus(int amount) const;
     void begin_battle(int wave);
     void begin_player_turn();
     void restore_monster(const RunSnapshot::Monster& state);
@@ -181,6 +193,8 @@ private:
     bool _runOver = false;
     int _turn = 0;
     int _savedTurn = 0;
+    // The gold of each coin on its way to the coin icon, before the wave bonus.
+    std::vector<int> _coinsInFlight;
     std::optional<RunSnapshot> _resume;
     bool _bossMusic = false;  // the boss loop is playing
     std::shared_ptr<ReliveWait> _reliveWait;

@@ -119,7 +119,8 @@ std::optional<RunSnapshot> RunSnapshotter::Capture(const RefereeSystem& referee)
     snapshot.tables = TableChecksum::OfPlayTables();
     snapshot.wave = RefereeSystem::Wave;
     snapshot.round = referee.Round();
-    snapshot.gold = RefereeSystem::Gold;
+    // A coin in flight lands in the running game; a continued run must have its gold too.
+    snapshot.gold = referee.GoldWithCoinsInFlight();
     snapshot.reliveTime = referee.ReliveTime();
     for (const Monster* monster : monsters->GetMonsters()) {
         if (auto state = read_monster(*monster)) snapshot.monsters.push_back(*state);

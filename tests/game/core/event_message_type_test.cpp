@@ -42,20 +42,21 @@ const std::vector<Constant>& AllConstants() {
         TEZMO_CONSTANT(RELIVE_CANCELED),        TEZMO_CONSTANT(HANDLE_REWARD_FINISHED),
         TEZMO_CONSTANT(HANDLE_BANNER_FINISHED), TEZMO_CONSTANT(AD_REWARD_ISSUED),
         TEZMO_CONSTANT(LOCAL_MODEL_COIN),       TEZMO_CONSTANT(LOCAL_MODEL_UPGRADEID),
-        TEZMO_CONSTANT(LOCAL_MODEL_HISWAVE),
+        TEZMO_CONSTANT(LOCAL_MODEL_HISWAVE),    TEZMO_CONSTANT(LOCAL_COIN_FLYING),
     };
     return all;
 }
 
 #undef TEZMO_CONSTANT
 
-TEST(EventMessageType, HoldsFortyThreeDistinctNames) {
+// The catalogue's 43 and the coin in flight, which a run's snapshot counts.
+TEST(EventMessageType, HoldsFortyFourDistinctNames) {
     std::set<std::string> texts;
     for (const Constant& constant : AllConstants()) {
         texts.insert(constant.text);
     }
-    EXPECT_EQ(AllConstants().size(), 43u);
-    EXPECT_EQ(texts.size(), 43u);
+    EXPECT_EQ(AllConstants().size(), 44u);
+    EXPECT_EQ(texts.size(), 44u);
 }
 
 TEST(EventMessageType, EveryTextEqualsItsIdentifierButGoldUpdate) {

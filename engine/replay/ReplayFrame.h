@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/backend/PlatformEvents.h"
+
+namespace engine {
+
+class ReplayDecoder;
+class ReplayEncoder;
+
+// One recorded frame: its delta, what the platform reported, how many callbacks the
+// main-thread queue delivered from other threads, and each value taken from outside the
+// game (a kind and its bytes) in the order the frame took them.
+struct ReplayFrame {
+    float delta = 0.0f;
+    PlatformEvents events;
+    size_t delivered = 0;
+    std::vector<std::pair<std::string, std::string>> outside;
+
+    void Encode(ReplayEncoder& out) const;
+    // False when the bytes are no complete frame.
+    bool Decode(ReplayDecoder& in);
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Recorded sessions play back to the same end: scripted sessions with a revival advert, a
+# purchase paid by an advert and a level-up choice are recorded, replayed headless and in a
+# window under Xvfb, and each replay ends with the same save byte for byte and the same last
+# frame pixel for pixel. Then a foreign file, one made with other tables and a cut one are
+# refused as they should be.
+set -u
+source "$(dirname "$0")/lib/report.sh"
+tezmo="$1"
+source_dir="$2"
+scripts="$source_dir/tests/e2e/scripts"
+[ -x "$tezmo" ] || { echo "skip: no game at $tezmo"; exit 77; }
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+passes=0
+
+fail() {
+    echo "FAIL $1"
+    failures=$((failures + 1))
+}
+
+if command -v Xvfb >/dev/null; then
+    display="${TEZMO_TEST_DISPLAY:-:$((RANDOM % 400 + 100))}"
+    Xvfb "$display" -screen 0 1080x1920x24 >/dev/null 2>&1 &
+    xvfb=$!
+    sleep 1
+    kill -0 "$xvfb" 2>/dev/null || xvfb=""
+fi
+
+# same_save NAME DIR_A DIR_B: the same prefs.json and run.json (or none of each).
+same_save() {
+    local file
+    for file in prefs.json run.json; do
+        if [ -e "$2/$file" ] || [ -e "$3/$file" ]; then
+            cmp -s "$2/$file" "$3/$file" || { fail "$1: $file differs after the replay"; return 1; }
+        fi
+    done
+    return 0
+}
+
+# check NAME SCRIPT: records SCRIPT headless, replays it headless and in a window.
+check() {
+    local name="$1" script="$work/$1.script"
+    { cat "$2"; echo "screenshot $work/$name.recorded.png"; } >"$script"
+    mkdir -p "$work/$name.rec"
+    "$tezmo" --headless --seed 1 --data-dir "$work/$name.rec" --ads-config "$scripts/ads.json" \
+        --script "$script" --record "$work/$name.tzreplay" >/dev/null 2>"$work/$name.err" ||
+        { report_failure "$name (recording)" $? "$work/$name.err"; failures=$((failures + 1)); return; }
+    "$tezmo" --replay "$work/$name.tzreplay" --data-dir "$work/$name.headless" \
+        --screenshot "$work/$name.headless.png" >/dev/null 2>"$work/$name.err" ||
+        { report_failure "$name (headless replay)" $? "$work/$name.err"; failures=$((failures + 1)); return; }
+    same_save "$name headless" "$work/$name.rec" "$work/$name.headless" || return
+    cmp -s "$work/$name.recorded.png" "$work/$name.headless.png" ||
+        { fail "$name: the headless replay's last frame differs"; return; }
+    if [ -n "$xvfb" ]; then
+        DISPLAY="$display" "$tezmo" --replay "$work/$name.tzreplay" --window --replay-pace 0 \
+            --data-dir "$work/$name.window" --screenshot "$work/$name.window.png" \
+            >/dev/null 2>"$work/$name.err" ||
+            { report_failure "$name (window replay)" $? "$work/$name.err"; failures=$((failures + 1)); return; }
+        same_save "$name window" "$work/$name.rec" "$work/$name.window" || return
+        cmp -s "$work/$name.recorded.png" "$work/$name.window.png" ||
+            { fail "$name: the window replay's last frame differs"; return; }
+    fi
+    passes=$((passes + 1))
+}
+
+check revival "$scripts/one_revival.script"
+check purchase "$scripts/upgrade_order.script"
+check levelup "$(dirname "$0")/replay/level_up.script"
+
+# refused WHAT FILE STATUS PATTERN: replaying FILE ends with STATUS and says PATTERN.
+refused() {
+    "$tezmo" --replay "$2" >/dev/null 2>"$work/err"
+    local status=$?
+    if [ "$status" -eq "$3" ] && grep -q "$4" "$work/err"; then
+        passes=$((passes + 1))
+        return
+    fi
+    fail "$1 did not end with status $3 saying '$4' (status $status)"
+    sed 's/^/  | /' "$work/err" | tail -3
+}
+
+# No replay of this game at all: refused with status 2 and a reason.
+printf 'not a replay at all' >"$work/foreign.tzreplay"
+refused "a foreign file" "$work/foreign.tzreplay" 2 "no Tezmo replay"
+# Recorded with other tables: refused with status 2, whatever else matches.
+cp -r "$source_dir/resources" "$work/resources"
+echo >>"$work/resources/Tables/MonsterData.txt"
+TEZMO_RESOURCES="$work/resources" "$tezmo" --headless --frames 5 --seed 1 \
+    --data-dir "$work/other-tables" --record "$work/other-tables.tzreplay" >/dev/null 2>&1
+refused "a replay made with other tables" "$work/other-tables.tzreplay" 2 "other tables"
+# Cut in the middle: it plays up to the cut, says where it stopped, and exits 1.
+size=$(stat -c %s "$work/revival.tzreplay")
+head -c $((size * 2 / 3)) "$work/revival.tzreplay" >"$work/cut.tzreplay"
+refused "a cut replay" "$work/cut.tzreplay" 1 "played [0-9]* frames, then stopped"
+
+echo "replay_sessions: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]

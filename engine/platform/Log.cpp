@@ -94,7 +94,7 @@ void Log::SetConsoleLevel(LogLevel level) {
 }
 
 void Log::SetFaultNote(std::string note) {
-    LogState& s = State();
+    LogState& s = SharedLog();
     std::lock_guard lock(s.mutex);
     s.faultNote = std::move(note);
 }

@@ -12,6 +12,7 @@
 #include "sdk/sim/AdRuntime.h"
 
 #include <algorithm>
+#include "game/system/RunReporter.h"
 #include "manager/BattleSpeedChoice.h"
 #include "manager/GameFacade.h"
 #include "third/LanguageManager.h"
@@ -54,6 +55,8 @@ GameApp::~GameApp() {
     _engine.reset();
     engine::Graphics::Detach();
     GameFacade::DestroyInstance();
+    // A report left open belongs to this session's battle; the next boot knows nothing of it.
+    RunReporter::DestroyInstance();
     sdk::sim::AdRuntime::Shutdown();
 }
 

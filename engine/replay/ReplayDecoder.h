@@ -12,6 +12,7 @@ namespace engine {
 // past the end or of a value out of bounds fails, and once failed the decoder stays so.
 class ReplayDecoder {
 public:
+    // Views `data`, which must outlive the decoder.
     explicit ReplayDecoder(std::string_view data) : _data(data) {}
 
     uint64_t Varint();

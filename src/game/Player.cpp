@@ -36,6 +36,7 @@
 #include "game/sub/TagSub.h"
 #include "game/system/DamageSystem.h"
 #include "game/system/EffectSystem.h"
+#include "game/system/RunReporter.h"
 #include "game/system/StrengthSystem.h"
 #include "manager/GameFacade.h"
 #include "manager/TzUIManager.h"
@@ -512,6 +513,7 @@ void Player::calc_pred_damage() const {
 
 engine::Routine Player::attack() {
     _isPlaying = true;
+    RunReporter::Instance().NoteChain(static_cast<int>(_targets.size()));
     engine::Ref<SuperMan> man = hero();
     set_super_hold(man.Get(), false);
     engine::Ref<Lattice> last = hero_cell();

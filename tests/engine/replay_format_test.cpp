@@ -187,7 +187,8 @@ TEST(ReplayDecoder, ValuesPastTheEndOrOutOfBoundsFailAndStayFailed) {
     EXPECT_TRUE(in.failed());
     EXPECT_EQ(in.Bytes(10), "");
 
-    engine::ReplayDecoder tooLong(std::string(11, '\xff'));
+    const std::string elevenMore(11, '\xff');  // the decoder only views its bytes
+    engine::ReplayDecoder tooLong(elevenMore);
     tooLong.Varint();
     EXPECT_TRUE(tooLong.failed());
 }

@@ -19,6 +19,7 @@
 #include "game/sub/DamageWidget.h"
 #include "game/sub/Locator.h"
 #include "game/system/EffectSystem.h"
+#include "game/system/RunReporter.h"
 #include "manager/GameFacade.h"
 #include "third/EventManager.h"
 #include "visual/enemy_dead_disslove.h"
@@ -103,8 +104,10 @@ void Monster::Hit(const DamageInfo& info) {
     if (!attr || attr->IsDead) return;
     if (auto* armor = GetComponent<ArmorWidget>()) armor->SetTimes(armor->Times() - 1);
     const int damage = std::max(0, info.Damage);
+    RunReporter::Instance().NoteDealt(info.Source, std::min(damage, std::max(0, attr->Hp)));
     attr->Hp = Saturating::Sub(attr->Hp, damage);
     attr->IsDead = attr->Hp <= 0;
+    if (attr->IsDead) RunReporter::Instance().NoteKill(attr->Id);
     if (attr->IsDead) {
         if (auto* locator = GetComponent<Locator>()) locator->BrokenConnect();
         for (IMonsterWidget* widget : gameObject().GetComponentsInChildren<IMonsterWidget>(true))

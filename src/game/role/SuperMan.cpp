@@ -12,11 +12,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/role/ArmorWidget.h"
+#include "game/role/Monster.h"
 #include "game/role/Skill/ISkill.h"
 #include "game/role/StrengthSystemSource.h"
 #include "game/role/Weapon/BulletFlight.h"
 #include "game/sub/DamageWidget.h"
 #include "game/system/EffectSystem.h"
+#include "game/system/RunReporter.h"
 #include "third/AnimatorTool.h"
 #include "third/EventManager.h"
 
@@ -104,12 +106,20 @@ void SuperMan::OnDestroy() {
     if (CoroutineRunner* runner = CoroutineRunner::Instance()) runner->StopRoutine(_skills);
 }
 
+int SuperMan::attacker_id(const DamageInfo& info) {
+    const engine::GameObject* atker = info.Atker.Get();
+    const Monster* monster = atker ? atker->GetComponent<Monster>() : nullptr;
+    const Tezmo::MonsterAttr* attr = monster ? monster->MonsterAttr() : nullptr;
+    return attr ? attr->Id : 0;
+}
+
 void SuperMan::Hit(const DamageInfo& info) {
     Tezmo::HeroAttr* hero = HeroAttr();
     if (!hero) return;
     if (auto* armor = GetComponent<ArmorWidget>()) armor->SetTimes(armor->Times() - 1);
     const int damage = std::max(0, info.Damage);
     hero->Hp = Saturating::Sub(hero->Hp, damage);
+    RunReporter::Instance().NoteTaken(attacker_id(info), info.Source, damage, hero->Hp <= 0);
     SetAnimatorTrigger("hit");
     EventManager::Instance().SendMessage(MessageType::LOCAL_HP_UPDATE, MessageData{hero->Hp});
     if (auto* display = GetComponent<DamageWidget>()) {

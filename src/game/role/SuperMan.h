@@ -66,6 +66,8 @@ public:
     void SetStabNode(engine::GameObject* node) { _stabNode = node; }
 
 private:
+    // The monster id of the blow's attacker; 0 when it was not a monster.
+    static int attacker_id(const DamageInfo& info);
     void show_stab(bool shown);
     BuffTotals buff_totals() const;
 

@@ -11,6 +11,8 @@
 #include "game/role/Skill/IStrengthTarget.h"
 #include "game/system/DamageSystem.h"
 #include "game/system/EffectSystem.h"
+#include "game/system/RefereeSystem.h"
+#include "game/system/RunReporter.h"
 #include "game/system/StrengthSystem.h"
 #include "manager/GameFacade.h"
 #include "third/EventManager.h"
@@ -164,6 +166,7 @@ void GrowupSystem::pass_pending_levels() {
 void GrowupSystem::SetStrengthLv(int id, int addLv) {
     if (!_strengthSystem) return;
     _strengthSystem->SetStrengthLv(id, addLv);
+    RunReporter::Instance().NoteStrength(id, RefereeSystem::Wave);
     engine::GameObject* effect = EffectSystem::Instance().GetUpLv();
     if (effect) effect->transform().SetPosition(transform().position());
 }

@@ -34,6 +34,7 @@
 #include "game/system/GrowupSystem.h"
 #include "game/system/ManSystem.h"
 #include "game/system/MonsterSystem.h"
+#include "game/system/RunReporter.h"
 #include "game/system/RunSnapshotter.h"
 #include "manager/GameFacade.h"
 #include "third/EventManager.h"
@@ -106,12 +107,14 @@ RefereeSystem::~RefereeSystem() {
 
 void RefereeSystem::Init(int wave) {
     _resume.reset();
+    RunReporter::Instance().Begin(engine::Random::CurrentSeed(), false);
     begin_battle(wave);
     start_routine(loadEnv());
 }
 
 void RefereeSystem::Init(const RunSnapshot& snapshot) {
     _resume = snapshot;
+    RunReporter::Instance().Begin(engine::Random::CurrentSeed(), true);
     begin_battle(snapshot.wave);
     Serial = snapshot.serial;
     Gold = snapshot.gold;
@@ -210,6 +213,7 @@ void RefereeSystem::Start(const MessageData&) {
 void RefereeSystem::begin_player_turn() {
     _round = static_cast<int>(ActionSequence::Player);
     ++_turn;
+    RunReporter::Instance().NoteTurn(_turn);
     Notice();
 }
 
@@ -236,6 +240,7 @@ void RefereeSystem::listener_endAct_msg(const MessageData&) {
             return;
         case ActionSequence::Player:
             ++_turn;
+            RunReporter::Instance().NoteTurn(_turn);
             Notice();
             return;
     }
@@ -413,6 +418,7 @@ engine::Routine RefereeSystem::ShowReliveDialog() {
     if (wait->confirmed) {
         if (!attr) co_return;
         attr->Hp = static_cast<int>(attr->MaxHp * 0.5);
+        RunReporter::Instance().NoteRevival();
         send_int(MessageType::LOCAL_HP_UPDATE, attr->Hp);
         co_return;
     }
@@ -611,6 +617,7 @@ void RefereeSystem::Skip(const MessageData&) {
 void RefereeSystem::Relive(const MessageData&) {
     SuperMan* hero = _superMan.Get();
     if (IAttr* attr = hero ? hero->Attr() : nullptr) attr->Hp = attr->MaxHp / 2;
+    RunReporter::Instance().NoteRevival();
 }
 
 void RefereeSystem::Again() {

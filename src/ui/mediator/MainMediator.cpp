@@ -5,6 +5,7 @@
 #include "common/MessageType.h"
 #include "data/RunBanking.h"
 #include "engine/platform/Log.h"
+#include "game/system/RunReporter.h"
 #include "manager/GameFacade.h"
 
 namespace Tezmo {
@@ -32,6 +33,7 @@ void MainMediator::OnRegister() {
     view->AbandonAct = [this](const RunSnapshot& run) {
         if (!_proxy) return;
         RunBanking::Bank(*_proxy, run.gold, run.wave, run.serial);
+        RunReporter::Instance().FinishAbandoned(run.gold, run.wave);
         update_view();
     };
 }

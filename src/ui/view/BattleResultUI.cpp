@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "game/system/RefereeSystem.h"
+#include "game/system/RunReporter.h"
 #include "manager/GameFacade.h"
 #include "scene/MainScene.h"
 #include "third/EventManager.h"
@@ -64,6 +65,7 @@ void BattleResultUI::Release() {
 void BattleResultUI::on_bank() {
     if (!BankAct) engine::Log::Error("BattleResultUI: nothing banks run {}", RefereeSystem::Serial);
     _newBest = BankAct && BankAct(RefereeSystem::Gold, RefereeSystem::Wave, RefereeSystem::Serial);
+    RunReporter::Instance().Finish(RefereeSystem::Gold, RefereeSystem::Wave);
     if (engine::GameObject* best = _bestNode.Get()) best->SetActive(_newBest);
 }
 

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "ScreenKit.h"
 #include "data/GamePrefs.h"
 #include "data/RunSnapshotFile.h"
+#include "engine/platform/Paths.h"
 #include "game/referee/RefereeKit.h"
 #include "game/system/RefereeSystem.h"
 #include "scene/GameScene.h"
@@ -115,6 +117,14 @@ TEST_F(ResumeScreen, AbandoningAsksFirstThenBanksTheRunOnceAndSpendsItsSnapshot)
     EXPECT_EQ(Label(UIType::MainUI, "fight/caption"),
               LanguageManager::Instance().GetText(MainUI::FightTextId));
     EXPECT_FALSE(Visible(UIType::MainUI, "abandon"));
+    // The run's report is written once, from what the snapshot knows.
+    std::ifstream reports(engine::Paths::DataDirectory() / "runs.jsonl");
+    std::string report;
+    ASSERT_TRUE(std::getline(reports, report));
+    EXPECT_NE(report.find(R"("wave":3,)"), std::string::npos) << report;
+    EXPECT_NE(report.find(R"("gold":37,)"), std::string::npos) << report;
+    EXPECT_NE(report.find(R"("continued":true,"end":"left")"), std::string::npos) << report;
+    EXPECT_FALSE(std::getline(reports, report)) << "a second report: " << report;
 
     Boot(/*restart=*/true);
     EXPECT_EQ(Home().OfferedRun(), std::nullopt);

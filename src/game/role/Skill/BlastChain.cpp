@@ -68,7 +68,8 @@ void BlastChain::strike(Lattice& cell, int damage) {
         effect->transform().SetPosition({at.x, at.y, kEffectZ});
     engine::GameObject* top = cell.Peek();
     if (!top || top == _releaser.Get()) return;
-    if (auto* hit = top->GetComponent<IHit>()) hit->Hit(DamageInfo(_releaser, damage, false));
+    if (auto* hit = top->GetComponent<IHit>())
+        hit->Hit(DamageInfo(_releaser, damage, false, "chain:" + std::to_string(GetChainId())));
 }
 
 }  // namespace Tezmo

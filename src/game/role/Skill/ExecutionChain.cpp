@@ -17,7 +17,8 @@ void ExecutionChain::EndChain(ChainParam& param) {
         if (!target || !is_weak(*target)) continue;
         auto* hit = target->GetComponent<IHit>();
         if (!hit) continue;
-        hit->Hit(DamageInfo(param.Attacker, kExecutionDamage, true));
+        hit->Hit(DamageInfo(param.Attacker, kExecutionDamage, true,
+                            "chain:" + std::to_string(GetChainId())));
         BulletFlight::PlaceAtTarget(EffectSystem::Instance().GetExecutionHit(), target, kEffectZ);
     }
 }

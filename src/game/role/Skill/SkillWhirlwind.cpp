@@ -116,7 +116,7 @@ void SkillWhirlwind::strike(engine::GameObject* releaser, engine::GameObject* to
     EffectSystem& effects = EffectSystem::Instance();
     BulletFlight::PlaceAtTarget(
         isCriti ? effects.GetSpecialXZCritiHit() : effects.GetSpecialXZNormalHit(), top, kEffectZ);
-    hit->Hit(DamageInfo(releaser, damage, isCriti));
+    hit->Hit(DamageInfo(releaser, damage, isCriti, "skill:" + std::to_string(GetSkillId())));
 }
 
 void SkillWhirlwind::run_chains(bool isCriti) {

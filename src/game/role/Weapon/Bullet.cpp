@@ -35,7 +35,7 @@ void Bullet::Attack() {
         blow.IsCriti ? effects.GetHeroNormalAtkCritiHit() : effects.GetHeroNormalAtkNormalHit(),
         target, kEffectZ);
     if (auto* hit = target->GetComponent<IHit>()) {
-        hit->Hit(DamageInfo(_attaker, blow.Damage, blow.IsCriti));
+        hit->Hit(DamageInfo(_attaker, blow.Damage, blow.IsCriti, "bullet"));
     }
     ChainParam param = make_param(blow.Damage, blow.IsCriti, cell.value_or(Coordinate()));
     run_end_chains(param);

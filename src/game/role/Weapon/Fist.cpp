@@ -23,7 +23,7 @@ void Fist::Attack() {
         if (!hit) continue;
         const DamageSystem::Blow blow =
             DamageSystem::MonsterStrike(*attr, combo, DamageSystem::GetArmorOf(target));
-        hit->Hit(DamageInfo(&gameObject(), blow.Damage, blow.IsCriti));
+        hit->Hit(DamageInfo(&gameObject(), blow.Damage, blow.IsCriti, "fist"));
     }
 }
 

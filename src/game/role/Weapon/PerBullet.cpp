@@ -19,7 +19,7 @@ void PerBullet::Attack() {
     if (!IsStrikable(target)) return;
     const int damage = DamageSystem::FixedDamage(_per, _damage);
     if (auto* hit = target->GetComponent<IHit>()) {
-        hit->Hit(DamageInfo(_attaker, damage, _isCriti));
+        hit->Hit(DamageInfo(_attaker, damage, _isCriti, "bullet"));
     }
     ChainParam param;
     param.Attacker = _attaker;

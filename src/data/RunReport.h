@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tezmo {
+
+// What one run came to, as the run report records it: totals only, so it can be appended
+// to runs.jsonl at the end of the run and read by a balance pass later.
+struct RunReport {
+    struct StrengthTaken {
+        int id = 0;
+        int wave = 0;
+    };
+
+    std::optional<uint64_t> seed;  // unknown for a run abandoned from an earlier session
+    int wave = 0;
+    int turns = 0;
+    int gold = 0;
+    std::map<int, int> kills;                // monster id -> kills
+    std::map<std::string, int> damageDealt;  // "attack", "skill:<id>", "chain:<id>", "bullet"
+    std::map<std::string, int> damageTaken;  // "<monster id>:<weapon>" -> damage
+    int longestChain = 0;
+    std::vector<StrengthTaken> strengths;  // in the order they were taken
+    bool revived = false;
+    bool continued = false;  // taken up from run.json without its totals
+    std::string end;         // "dead", "left" or "turn_limit"
+
+    void AddDamageDealt(const std::string& source, int damage);
+    void AddDamageTaken(int monsterId, const std::string& weapon, int damage);
+    void AddKill(int monsterId) { ++kills[monsterId]; }
+    void NoteChain(int length);
+    // One JSON object on one line, without a line end.
+    std::string ToJson() const;
+};
+
+}  // namespace Tezmo

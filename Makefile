@@ -14,13 +14,17 @@ deps:
 $(BUILD)/CMakeCache.txt:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
+# Everything: the game, the tests and their tools, the benchmarks.
 build: deps $(BUILD)/CMakeCache.txt
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Each of these builds only what it runs.
+run: deps $(BUILD)/CMakeCache.txt
+	@cmake --build $(BUILD) -j $(JOBS) --target tezmo
 	./$(BUILD)/tezmo
 
-test: build
+test: deps $(BUILD)/CMakeCache.txt
+	@cmake --build $(BUILD) -j $(JOBS) --target tests
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -52,7 +56,8 @@ fuzz: deps
 	  grep -a 'Done' build-fuzz/$$(basename $$f).log | tail -1; \
 	done
 
-bench: build
+bench: deps $(BUILD)/CMakeCache.txt
+	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@set -e; for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
 # Composes, renders and levels resources/Audio/*.ogg and prints their loudness table; the

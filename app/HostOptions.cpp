@@ -6,15 +6,13 @@
 #include <functional>
 #include <map>
 
+#include "HostLimits.h"
 #include "third/GameLanguages.h"
 
 namespace host {
 
 namespace {
 
-// The longest run a host plays: a day of frames at the fixed delta (or of the clock).
-constexpr long kMostFrames = 86400L * 60;
-constexpr double kMostSeconds = 86400.0;
 // The most bot runs one start plays.
 constexpr long kMostInterruptTurns = 100000;
 constexpr long kMostRuns = 100000;

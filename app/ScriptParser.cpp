@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "CellContent.h"
+#include "HostLimits.h"
 #include "manager/BattleSpeedChoice.h"
 #include "third/LanguageManager.h"
 
@@ -21,11 +22,8 @@ constexpr std::string_view kSpace = " \t\n\v\f\r";
 // Line ends other than the LF getline takes off ("\r\r\n" leaves two CRs).
 constexpr std::string_view kLineEnd = "\n\v\f\r";
 
-// How long a wait or an until may last: a day of frames at the fixed delta.
-constexpr float kMostSeconds = 86400.0f;
-constexpr int kMostFrames = 86400 * 60;
-constexpr int kRows = 11;
-constexpr int kColumns = 7;
+constexpr int kBoardRows = 11;
+constexpr int kBoardColumns = 7;
 
 std::vector<std::string> split_words(std::string_view text) {
     std::vector<std::string> words;
@@ -64,7 +62,8 @@ std::optional<Cell> parse_pair(std::string_view text) {
 }
 
 bool on_board(const Cell& cell) {
-    return cell.first >= 0 && cell.first < kRows && cell.second >= 0 && cell.second < kColumns;
+    return cell.first >= 0 && cell.first < kBoardRows && cell.second >= 0 &&
+           cell.second < kBoardColumns;
 }
 
 std::optional<Cell> parse_cell(std::string_view text) {

@@ -89,6 +89,10 @@ endif()
 # Everything `cmake --install` copies, without the tests and benchmarks.
 add_custom_target(tezmo_dist ALL
     DEPENDS tezmo ${TEZMO_DIST_DIR}/tezmo.6.gz ${TEZMO_DIST_DIR}/changelog.gz ${TEZMO_ICON_PNGS})
+if(TEZMO_TESTS)
+    # The end-to-end tests install the game and build its package.
+    add_dependencies(tests tezmo_dist)
+endif()
 
 # --- install rules ---------------------------------------------------------------------------
 install(TARGETS tezmo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

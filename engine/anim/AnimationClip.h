@@ -21,6 +21,10 @@ namespace engine {
 // Event times are clamped into [0, length].
 class AnimationClip {
 public:
+    // How often a player may wrap a looping clip in one frame: a clip shorter than a frame
+    // must not spin the wrap loop for long after a stall.
+    static constexpr int kMaxWrapsPerFrame = 16;
+
     struct Frame {
         float time = 0.0f;
         std::string texture;

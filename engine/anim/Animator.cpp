@@ -13,8 +13,6 @@ namespace engine {
 
 namespace {
 
-// A clip shorter than a frame must not spin the wrap loop for long after a stall.
-constexpr int kMaxPassesPerFrame = 16;
 constexpr std::string_view kPrefixMark = "{prefix}";
 const std::string kNone;
 
@@ -244,7 +242,7 @@ void Animator::Advance(float seconds) {
         return;
     }
     float remaining = seconds;
-    for (int pass = 0; pass < kMaxPassesPerFrame && _state == state; ++pass) {
+    for (int pass = 0; pass < AnimationClip::kMaxWrapsPerFrame && _state == state; ++pass) {
         const float end = _time + remaining;
         const float from = _cursor;
         if (end < length) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/Math.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -32,10 +33,6 @@ std::optional<MotionCurve::Key> ReadKey(const nlohmann::json& key) {
     if (key.contains("scale")) out.scale = ReadPair(key["scale"], out.scale);
     if (key.contains("angle") && key["angle"].is_number()) out.angle = key["angle"].get<float>();
     return out;
-}
-
-float Smooth(float t) {
-    return t * t * (3.0f - 2.0f * t);
 }
 
 MotionCurve::Key Blend(const MotionCurve::Key& a, const MotionCurve::Key& b, float t) {
@@ -75,7 +72,7 @@ MotionCurve::Key MotionCurve::Sample(float time) const {
             const Key& prev = *(next - 1);
             const float span = next->time - prev.time;
             const float t = span > 0.0f ? (time - prev.time) / span : 1.0f;
-            pose = Blend(prev, *next, Smooth(std::clamp(t, 0.0f, 1.0f)));
+            pose = Blend(prev, *next, SmoothStep(std::clamp(t, 0.0f, 1.0f)));
         }
     }
     pose.time = time;

@@ -14,8 +14,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxPassesPerFrame = 16;
-const std::string kNone;
+const std::string kNoClip;
 
 }  // namespace
 
@@ -65,7 +64,7 @@ void SkeletonAnimation::ClearTracks() {
 
 const std::string& SkeletonAnimation::GetCurrentAnimation(int track) const {
     auto it = _tracks.find(track);
-    return it == _tracks.end() ? kNone : it->second.clip->name();
+    return it == _tracks.end() ? kNoClip : it->second.clip->name();
 }
 
 float SkeletonAnimation::GetTrackTime(int track) const {
@@ -143,7 +142,7 @@ void SkeletonAnimation::Advance(int index, float seconds) {
         return;
     }
     track.time += seconds;
-    for (int pass = 0; pass < kMaxPassesPerFrame; ++pass) {
+    for (int pass = 0; pass < AnimationClip::kMaxWrapsPerFrame; ++pass) {
         auto current = _tracks.find(index);
         if (current == _tracks.end() || current->second.serial != serial ||
             current->second.time < length)

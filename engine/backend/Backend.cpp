@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 // Beyond this a size is a typo, not a screen.
-constexpr int kMaxSide = 16384;
+constexpr int kMaxWindowSide = 16384;
 
 }  // namespace
 
@@ -55,8 +55,8 @@ double Backend::Now() const {
 std::unique_ptr<Backend> CreateBackend(const BackendOptions& options, std::string* failure) {
     std::string reason;
     std::unique_ptr<Backend> backend;
-    if (options.width <= 0 || options.height <= 0 || options.width > kMaxSide ||
-        options.height > kMaxSide) {
+    if (options.width <= 0 || options.height <= 0 || options.width > kMaxWindowSide ||
+        options.height > kMaxWindowSide) {
         reason = fmt::format("bad size {} x {}", options.width, options.height);
         Log::Error("backend: {}", reason);
     } else if (options.headless) {

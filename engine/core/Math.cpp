@@ -1,14 +1,8 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
-#include <numbers>
 
 namespace engine {
-
-namespace {
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
-}  // namespace
 
 float NormalizeDegrees(float degrees) {
     if (degrees >= 0.0f && degrees < 360.0f) return degrees;  // what fmod would give back

@@ -1,8 +1,17 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 namespace engine {
+
+inline constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+inline constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+
+// Eases a fraction in [0, 1] in and out: slow at both ends, 0.5 at the middle.
+constexpr float SmoothStep(float t) {
+    return t * t * (3.0f - 2.0f * t);
+}
 
 struct Vector2 {
     float x = 0.0f;

@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-struct Entry {
+struct Crossing {
     float enter;
     size_t index;
 };
@@ -40,7 +40,7 @@ std::optional<float> EnterOf(Vector2 from, Vector2 delta, float length, const Re
 std::vector<size_t> SegmentWalk::Crossed(Vector2 from, Vector2 to, std::span<const RectF> boxes) {
     const Vector2 delta = to - from;
     const float length = std::hypot(delta.x, delta.y);
-    std::vector<Entry> entries;
+    std::vector<Crossing> entries;
     for (size_t i = 0; i < boxes.size(); ++i) {
         if (length < kMinStretch) {
             if (boxes[i].Contains(from.x, from.y)) entries.push_back({0.0f, i});
@@ -50,10 +50,10 @@ std::vector<size_t> SegmentWalk::Crossed(Vector2 from, Vector2 to, std::span<con
             entries.push_back({*enter, i});
     }
     std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.enter < b.enter; });
+                     [](const Crossing& a, const Crossing& b) { return a.enter < b.enter; });
     std::vector<size_t> order;
     order.reserve(entries.size());
-    for (const Entry& entry : entries)
+    for (const Crossing& entry : entries)
         order.push_back(entry.index);
     return order;
 }

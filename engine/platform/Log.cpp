@@ -29,7 +29,7 @@ struct LogState {
     }
 };
 
-LogState& State() {
+LogState& SharedLog() {
     static LogState state;
     return state;
 }
@@ -58,7 +58,7 @@ bool DebugLinesAsked() {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
-    LogState& s = State();
+    LogState& s = SharedLog();
     std::lock_guard lock(s.mutex);
     std::string noted;
     if (level == LogLevel::Error && !s.faultNote.empty()) {
@@ -71,7 +71,7 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 void Log::OpenFile(const std::filesystem::path& directory) {
-    LogState& s = State();
+    LogState& s = SharedLog();
     std::lock_guard lock(s.mutex);
     if (s.file) return;
     std::error_code ec;
@@ -88,19 +88,19 @@ void Log::OpenFile(const std::filesystem::path& directory) {
 }
 
 void Log::SetConsoleLevel(LogLevel level) {
-    LogState& s = State();
+    LogState& s = SharedLog();
     std::lock_guard lock(s.mutex);
     s.console->set_level(ToSpd(level));
 }
 
 void Log::SetFaultNote(std::string note) {
-    LogState& s = State();
+    LogState& s = SharedLog();
     std::lock_guard lock(s.mutex);
     s.faultNote = std::move(note);
 }
 
 void Log::SilenceConsole() {
-    LogState& s = State();
+    LogState& s = SharedLog();
     std::lock_guard lock(s.mutex);
     s.console->set_level(spdlog::level::off);
 }
@@ -111,7 +111,7 @@ struct LogCapture::Impl {
 };
 
 LogCapture::LogCapture() : _impl(std::make_unique<Impl>()) {
-    LogState& s = State();
+    LogState& s = SharedLog();
     std::lock_guard lock(s.mutex);
     _impl->previous = s.capture;
     s.capture = &_impl->records;
@@ -119,14 +119,14 @@ LogCapture::LogCapture() : _impl(std::make_unique<Impl>()) {
 
 LogCapture::~LogCapture() {
     {
-        LogState& s = State();
+        LogState& s = SharedLog();
         std::lock_guard lock(s.mutex);
         s.capture = _impl->previous;
     }
 }
 
 std::vector<LogRecord> LogCapture::Records() const {
-    std::lock_guard lock(State().mutex);
+    std::lock_guard lock(SharedLog().mutex);
     return _impl->records;
 }
 
@@ -151,7 +151,7 @@ size_t LogCapture::Count(LogLevel level) const {
 }
 
 void LogCapture::Clear() {
-    std::lock_guard lock(State().mutex);
+    std::lock_guard lock(SharedLog().mutex);
     _impl->records.clear();
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 namespace {
@@ -18,15 +20,11 @@ float Hash(int x, int y) {
     return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0x1000000);
 }
 
-float Smooth(float t) {
-    return t * t * (3.0f - 2.0f * t);
-}
-
 // Value noise on a lattice of `cells` per side, smoothly interpolated.
 float ValueNoise(float u, float v, float cells) {
     const float x = u * cells, y = v * cells;
     const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
-    const float fx = Smooth(x - ix), fy = Smooth(y - iy);
+    const float fx = SmoothStep(x - ix), fy = SmoothStep(y - iy);
     const float top = Hash(ix, iy) + (Hash(ix + 1, iy) - Hash(ix, iy)) * fx;
     const float bottom = Hash(ix, iy + 1) + (Hash(ix + 1, iy + 1) - Hash(ix, iy + 1)) * fx;
     return top + (bottom - top) * fy;

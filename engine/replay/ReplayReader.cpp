@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 // Far beyond a day of play; a file that inflates further is no recording of this game.
 constexpr size_t kMostInflated = 256u << 20;
-constexpr uintmax_t kMostFile = 256u << 20;
+constexpr uintmax_t kMostReplayBytes = 256u << 20;
 }  // namespace
 
 ReplayReader ReplayReader::FromFile(const std::filesystem::path& file) {
@@ -25,7 +25,7 @@ ReplayReader ReplayReader::FromFile(const std::filesystem::path& file) {
         reader.stop(Status::NoReplay, "there is no such file");
         return reader;
     }
-    if (size > kMostFile) {
+    if (size > kMostReplayBytes) {
         reader.stop(Status::NoReplay, "the file is far too large for a replay");
         return reader;
     }

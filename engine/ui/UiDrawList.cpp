@@ -16,7 +16,7 @@ namespace engine {
 
 namespace {
 
-struct State {
+struct SubtreeState {
     float alpha = 1.0f;
     bool blocksRaycasts = true;
     std::optional<RectF> clip;
@@ -31,7 +31,7 @@ RectF Intersect(const RectF& a, const RectF& b) {
 }
 
 // Lays out the node's list and folds its group and mask into the state of its subtree.
-void Enter(GameObject& node, State& state, const RectF& viewport) {
+void Enter(GameObject& node, SubtreeState& state, const RectF& viewport) {
     if (auto* layout = node.GetComponent<VerticalLayoutGroup>(); layout && layout->enabled())
         layout->Apply();
     if (auto* group = node.GetComponent<CanvasGroup>(); group && group->enabled()) {
@@ -44,11 +44,11 @@ void Enter(GameObject& node, State& state, const RectF& viewport) {
     }
 }
 
-UiDrawList::Item ItemOf(Graphic* graphic, const State& state) {
+UiDrawList::Item ItemOf(Graphic* graphic, const SubtreeState& state) {
     return {graphic, state.alpha, state.blocksRaycasts, state.clip};
 }
 
-void Collect(GameObject& node, State state, const RectF& viewport,
+void Collect(GameObject& node, SubtreeState state, const RectF& viewport,
              std::vector<UiDrawList::Item>& out) {
     if (!node.activeSelf()) return;
     Enter(node, state, viewport);
@@ -86,7 +86,7 @@ private:
 };
 
 // Draw order reversed: the last child's subtree first, the node's own graphics last.
-bool VisitTopDown(GameObject& node, State state, const RectF& viewport,
+bool VisitTopDown(GameObject& node, SubtreeState state, const RectF& viewport,
                   const std::function<bool(const UiDrawList::Item&)>& visit) {
     if (!node.activeSelf()) return false;
     Enter(node, state, viewport);
@@ -103,7 +103,7 @@ bool VisitTopDown(GameObject& node, State state, const RectF& viewport,
 
 struct Root {
     GameObject* node;
-    State state;
+    SubtreeState state;
 };
 
 // The active root canvases by ascending sorting order (ties in creation order), each with
@@ -121,7 +121,7 @@ std::vector<Root> RootCanvases() {
     for (Canvas* canvas : canvases) {
         // Groups above a canvas still fade and block it.
         GameObject& root = canvas->gameObject();
-        State state;
+        SubtreeState state;
         if (GameObject* parent = root.parent()) {
             state.alpha = CanvasGroup::AlphaAt(*parent);
             state.blocksRaycasts = CanvasGroup::AllowsRaycasts(*parent);

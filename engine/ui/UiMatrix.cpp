@@ -5,7 +5,6 @@
 namespace engine {
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr float kTiny = 1e-6f;
 }  // namespace
 

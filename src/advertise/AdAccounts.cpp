@@ -26,7 +26,7 @@ bool FitsIn(const nlohmann::json& value) {
 }
 
 template <class T>
-Reader Field(T AdAccounts::*member) {
+Reader ReaderOf(T AdAccounts::*member) {
     return [member](AdAccounts& accounts, const nlohmann::json& value) {
         if constexpr (std::is_same_v<T, std::string>) {
             if (!value.is_string()) return false;
@@ -40,7 +40,7 @@ Reader Field(T AdAccounts::*member) {
 }
 
 #define TZ_AD_FIELD(name) \
-    { #name, Field(&AdAccounts::name) }
+    { #name, ReaderOf(&AdAccounts::name) }
 
 const std::map<std::string, Reader, std::less<>>& Readers() {
     static const std::map<std::string, Reader, std::less<>> readers = {

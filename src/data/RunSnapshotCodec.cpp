@@ -8,7 +8,7 @@ namespace Tezmo {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 constexpr size_t kMaxRandomState = 16384;
 constexpr size_t kMaxGrants = 10000;
@@ -24,16 +24,16 @@ struct Fault {
     throw Fault{std::move(what)};
 }
 
-const Json& Member(const Json& object, const char* name, const std::string& where) {
+const OrderedJson& Member(const OrderedJson& object, const char* name, const std::string& where) {
     if (!object.is_object()) Fail(where + " is not an object");
     const auto found = object.find(name);
     if (found == object.end()) Fail(where + " has no \"" + name + "\"");
     return *found;
 }
 
-int64_t Integer(const Json& object, const char* name, const std::string& where, int64_t min,
+int64_t Integer(const OrderedJson& object, const char* name, const std::string& where, int64_t min,
                 int64_t max) {
-    const Json& value = Member(object, name, where);
+    const OrderedJson& value = Member(object, name, where);
     if (!value.is_number_integer()) Fail(where + "." + name + " is not an integer");
     const bool isUnsigned = value.is_number_unsigned();
     if (isUnsigned && value.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
@@ -44,13 +44,13 @@ int64_t Integer(const Json& object, const char* name, const std::string& where, 
     return number;
 }
 
-int Int(const Json& object, const char* name, const std::string& where, int min = INT_MIN,
+int Int(const OrderedJson& object, const char* name, const std::string& where, int min = INT_MIN,
         int max = INT_MAX) {
     return static_cast<int>(Integer(object, name, where, min, max));
 }
 
-float Float(const Json& object, const char* name, const std::string& where) {
-    const Json& value = Member(object, name, where);
+float Float(const OrderedJson& object, const char* name, const std::string& where) {
+    const OrderedJson& value = Member(object, name, where);
     if (!value.is_number()) Fail(where + "." + name + " is not a number");
     const double number = value.get<double>();
     if (!std::isfinite(number) || std::fabs(number) > 1e30) {
@@ -59,23 +59,24 @@ float Float(const Json& object, const char* name, const std::string& where) {
     return static_cast<float>(number);
 }
 
-const Json& Array(const Json& object, const char* name, const std::string& where, size_t maxSize) {
-    const Json& value = Member(object, name, where);
+const OrderedJson& Array(const OrderedJson& object, const char* name, const std::string& where,
+                         size_t maxSize) {
+    const OrderedJson& value = Member(object, name, where);
     if (!value.is_array()) Fail(where + "." + name + " is not a list");
     if (value.size() > maxSize) Fail(where + "." + name + " is too long");
     return value;
 }
 
-Json WriteAttr(const RunSnapshot::Attr& attr) {
-    return Json{{"hp", attr.hp},
-                {"maxHp", attr.maxHp},
-                {"atk", attr.atk},
-                {"armor", attr.armor},
-                {"critiDamage", attr.critiDamage},
-                {"critiPer", attr.critiPer}};
+OrderedJson WriteAttr(const RunSnapshot::Attr& attr) {
+    return OrderedJson{{"hp", attr.hp},
+                       {"maxHp", attr.maxHp},
+                       {"atk", attr.atk},
+                       {"armor", attr.armor},
+                       {"critiDamage", attr.critiDamage},
+                       {"critiPer", attr.critiPer}};
 }
 
-RunSnapshot::Attr ReadAttr(const Json& json, const std::string& where) {
+RunSnapshot::Attr ReadAttr(const OrderedJson& json, const std::string& where) {
     RunSnapshot::Attr attr;
     attr.maxHp = Int(json, "maxHp", where, 1);
     attr.hp = Int(json, "hp", where, 1);
@@ -86,42 +87,42 @@ RunSnapshot::Attr ReadAttr(const Json& json, const std::string& where) {
     return attr;
 }
 
-Json WriteShield(const std::optional<RunSnapshot::Shield>& shield) {
+OrderedJson WriteShield(const std::optional<RunSnapshot::Shield>& shield) {
     if (!shield) return nullptr;
-    return Json{{"armor", shield->armor}, {"times", shield->times}};
+    return OrderedJson{{"armor", shield->armor}, {"times", shield->times}};
 }
 
-std::optional<RunSnapshot::Shield> ReadShield(const Json& object, const std::string& where) {
-    const Json& json = Member(object, "shield", where);
+std::optional<RunSnapshot::Shield> ReadShield(const OrderedJson& object, const std::string& where) {
+    const OrderedJson& json = Member(object, "shield", where);
     if (json.is_null()) return std::nullopt;
     const std::string inner = where + ".shield";
     return RunSnapshot::Shield{Int(json, "armor", inner), Int(json, "times", inner, 1)};
 }
 
-void ReadCell(const Json& json, const std::string& where, int& row, int& col) {
+void ReadCell(const OrderedJson& json, const std::string& where, int& row, int& col) {
     row = Int(json, "row", where, 0, RunSnapshot::Rows - 1);
     col = Int(json, "col", where, 0, RunSnapshot::Cols - 1);
 }
 
-Json WriteHero(const RunSnapshot::Hero& hero) {
-    Json grants = Json::array();
+OrderedJson WriteHero(const RunSnapshot::Hero& hero) {
+    OrderedJson grants = OrderedJson::array();
     for (const auto& [id, levels] : hero.grants)
-        grants.push_back(Json::array({id, levels}));
-    Json buffs = Json::array();
+        grants.push_back(OrderedJson::array({id, levels}));
+    OrderedJson buffs = OrderedJson::array();
     for (const RunSnapshot::Buff& buff : hero.buffs)
-        buffs.push_back(Json{{"grant", buff.grant}, {"waves", buff.waves}});
-    return Json{{"row", hero.row},
-                {"col", hero.col},
-                {"yaw", hero.yaw},
-                {"attr", WriteAttr(hero.attr)},
-                {"shield", WriteShield(hero.shield)},
-                {"level", hero.level},
-                {"exp", hero.exp},
-                {"grants", grants},
-                {"buffs", buffs}};
+        buffs.push_back(OrderedJson{{"grant", buff.grant}, {"waves", buff.waves}});
+    return OrderedJson{{"row", hero.row},
+                       {"col", hero.col},
+                       {"yaw", hero.yaw},
+                       {"attr", WriteAttr(hero.attr)},
+                       {"shield", WriteShield(hero.shield)},
+                       {"level", hero.level},
+                       {"exp", hero.exp},
+                       {"grants", grants},
+                       {"buffs", buffs}};
 }
 
-RunSnapshot::Hero ReadHero(const Json& json) {
+RunSnapshot::Hero ReadHero(const OrderedJson& json) {
     const std::string where = "hero";
     RunSnapshot::Hero hero;
     ReadCell(json, where, hero.row, hero.col);
@@ -130,7 +131,7 @@ RunSnapshot::Hero ReadHero(const Json& json) {
     hero.shield = ReadShield(json, where);
     hero.level = Int(json, "level", where, 0);
     hero.exp = Int(json, "exp", where, 0);
-    for (const Json& grant : Array(json, "grants", where, kMaxGrants)) {
+    for (const OrderedJson& grant : Array(json, "grants", where, kMaxGrants)) {
         if (!grant.is_array() || grant.size() != 2 || !grant[0].is_number_integer() ||
             !grant[1].is_number_integer()) {
             Fail("hero.grants holds an entry that is not [id, levels]");
@@ -142,24 +143,24 @@ RunSnapshot::Hero ReadHero(const Json& json) {
         hero.grants.emplace_back(static_cast<int>(id), static_cast<int>(levels));
     }
     const int grants = static_cast<int>(hero.grants.size());
-    for (const Json& buff : Array(json, "buffs", where, kMaxGrants)) {
+    for (const OrderedJson& buff : Array(json, "buffs", where, kMaxGrants)) {
         hero.buffs.push_back({Int(buff, "grant", "hero.buffs[]", 0, grants - 1),
                               Int(buff, "waves", "hero.buffs[]", 1)});
     }
     return hero;
 }
 
-Json WriteMonster(const RunSnapshot::Monster& monster) {
-    return Json{{"id", monster.id},
-                {"onlyId", monster.onlyId},
-                {"row", monster.row},
-                {"col", monster.col},
-                {"yaw", monster.yaw},
-                {"attr", WriteAttr(monster.attr)},
-                {"shield", WriteShield(monster.shield)}};
+OrderedJson WriteMonster(const RunSnapshot::Monster& monster) {
+    return OrderedJson{{"id", monster.id},
+                       {"onlyId", monster.onlyId},
+                       {"row", monster.row},
+                       {"col", monster.col},
+                       {"yaw", monster.yaw},
+                       {"attr", WriteAttr(monster.attr)},
+                       {"shield", WriteShield(monster.shield)}};
 }
 
-RunSnapshot::Monster ReadMonster(const Json& json) {
+RunSnapshot::Monster ReadMonster(const OrderedJson& json) {
     const std::string where = "monsters[]";
     RunSnapshot::Monster monster;
     monster.id = Int(json, "id", where, 1);
@@ -171,7 +172,7 @@ RunSnapshot::Monster ReadMonster(const Json& json) {
     return monster;
 }
 
-RunSnapshot ReadSnapshot(const Json& json) {
+RunSnapshot ReadSnapshot(const OrderedJson& json) {
     const std::string where = "the snapshot";
     const int64_t version = Integer(json, "version", where, INT64_MIN, INT64_MAX);
     if (version != RunSnapshot::FormatVersion) {
@@ -180,7 +181,7 @@ RunSnapshot ReadSnapshot(const Json& json) {
     }
     RunSnapshot snapshot;
     snapshot.serial = Int(json, "serial", where, 1);
-    const Json& tables = Member(json, "tables", where);
+    const OrderedJson& tables = Member(json, "tables", where);
     if (!tables.is_string()) Fail("the snapshot's tables is not a text");
     snapshot.tables = tables.get<std::string>();
     snapshot.wave = Int(json, "wave", where, 1, kMaxWave);
@@ -189,19 +190,19 @@ RunSnapshot ReadSnapshot(const Json& json) {
     snapshot.reliveTime = Int(json, "reliveTime", where, 0, 1);
     snapshot.hero = ReadHero(Member(json, "hero", where));
     const size_t cells = static_cast<size_t>(RunSnapshot::Rows * RunSnapshot::Cols);
-    for (const Json& monster : Array(json, "monsters", where, cells))
+    for (const OrderedJson& monster : Array(json, "monsters", where, cells))
         snapshot.monsters.push_back(ReadMonster(monster));
     snapshot.monstersMade = Int(json, "monstersMade", where, 0);
-    const Json& bricks = Array(json, "bricks", where, cells);
+    const OrderedJson& bricks = Array(json, "bricks", where, cells);
     if (bricks.size() != cells) Fail("the snapshot's bricks do not cover the board");
-    for (const Json& brick : bricks) {
+    for (const OrderedJson& brick : bricks) {
         if (!brick.is_number_integer()) Fail("the snapshot's bricks hold a non-integer");
         const int64_t colour = brick.get<int64_t>();
         if (colour < RunSnapshot::NoBrick || colour >= kColours)
             Fail("the snapshot's bricks hold an unknown colour");
         snapshot.bricks.push_back(static_cast<int>(colour));
     }
-    const Json& random = Member(json, "random", where);
+    const OrderedJson& random = Member(json, "random", where);
     if (!random.is_string() || random.get<std::string>().empty() ||
         random.get<std::string>().size() > kMaxRandomState) {
         Fail("the snapshot's random state is not a text of a sane size");
@@ -213,27 +214,27 @@ RunSnapshot ReadSnapshot(const Json& json) {
 }  // namespace
 
 std::string RunSnapshotCodec::Write(const RunSnapshot& snapshot) {
-    Json monsters = Json::array();
+    OrderedJson monsters = OrderedJson::array();
     for (const RunSnapshot::Monster& monster : snapshot.monsters)
         monsters.push_back(WriteMonster(monster));
-    const Json json{{"version", RunSnapshot::FormatVersion},
-                    {"serial", snapshot.serial},
-                    {"tables", snapshot.tables},
-                    {"wave", snapshot.wave},
-                    {"round", snapshot.round},
-                    {"gold", snapshot.gold},
-                    {"reliveTime", snapshot.reliveTime},
-                    {"hero", WriteHero(snapshot.hero)},
-                    {"monsters", monsters},
-                    {"monstersMade", snapshot.monstersMade},
-                    {"bricks", snapshot.bricks},
-                    {"random", snapshot.random}};
+    const OrderedJson json{{"version", RunSnapshot::FormatVersion},
+                           {"serial", snapshot.serial},
+                           {"tables", snapshot.tables},
+                           {"wave", snapshot.wave},
+                           {"round", snapshot.round},
+                           {"gold", snapshot.gold},
+                           {"reliveTime", snapshot.reliveTime},
+                           {"hero", WriteHero(snapshot.hero)},
+                           {"monsters", monsters},
+                           {"monstersMade", snapshot.monstersMade},
+                           {"bricks", snapshot.bricks},
+                           {"random", snapshot.random}};
     return json.dump();
 }
 
 RunSnapshotCodec::Result RunSnapshotCodec::Read(std::string_view text) {
     Result result;
-    const Json json = Json::parse(text, nullptr, false);
+    const OrderedJson json = OrderedJson::parse(text, nullptr, false);
     if (json.is_discarded()) {
         result.error = "run snapshot: not JSON";
         return result;

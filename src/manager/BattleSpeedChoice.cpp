@@ -12,16 +12,17 @@ namespace Tezmo {
 
 namespace {
 
-constexpr std::array<int, 3> kSpeeds{100, 150, 200};
+constexpr std::array<int, 3> kOfferedPercents{100, 150, 200};
 
 bool IsOffered(int percent) {
-    return std::find(kSpeeds.begin(), kSpeeds.end(), percent) != kSpeeds.end();
+    return std::find(kOfferedPercents.begin(), kOfferedPercents.end(), percent) !=
+           kOfferedPercents.end();
 }
 
 }  // namespace
 
 std::span<const int> BattleSpeedChoice::All() {
-    return kSpeeds;
+    return kOfferedPercents;
 }
 
 int BattleSpeedChoice::Stored() {
@@ -38,8 +39,9 @@ int BattleSpeedChoice::Current() {
 }
 
 int BattleSpeedChoice::Next(int percent) {
-    const auto at = std::find(kSpeeds.begin(), kSpeeds.end(), percent);
-    if (at == kSpeeds.end() || at + 1 == kSpeeds.end()) return kSpeeds.front();
+    const auto at = std::find(kOfferedPercents.begin(), kOfferedPercents.end(), percent);
+    if (at == kOfferedPercents.end() || at + 1 == kOfferedPercents.end())
+        return kOfferedPercents.front();
     return *(at + 1);
 }
 

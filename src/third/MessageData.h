@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <vector>
 
 namespace Tezmo {
@@ -13,6 +14,13 @@ using MessageData = std::vector<std::any>;
 inline const MessageData& EmptyMessageData() {
     static const MessageData empty;
     return empty;
+}
+
+// Whether the value at `index` is a bool that is true; a missing or other value reads as false.
+inline bool FlagAt(const MessageData& data, size_t index) {
+    if (index >= data.size()) return false;
+    const bool* flag = std::any_cast<bool>(&data[index]);
+    return flag && *flag;
 }
 
 }  // namespace Tezmo

@@ -31,6 +31,8 @@ public:
     const std::string texturePath = "Texture/";
     const std::string prefabsPath = "Prefabs/";
     const std::string materialPath = "Material/";
+    // Where the hero's and the monsters' templates live, below the templates' folder.
+    static constexpr const char* kRolePrefix = "role/";
 
     // "Prefabs/" + prefabName, or null when there is no such template (logged once).
     Template LoadPrefab(std::string_view prefabName);

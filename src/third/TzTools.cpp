@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "third/Table/TableCell.h"
@@ -77,6 +78,14 @@ engine::GameObject* TzTools::TraverseAllObjects(engine::GameObject* root, std::s
         if (engine::GameObject* inner = TraverseAllObjects(child.get(), name)) found = inner;
     }
     return found;
+}
+
+void TzTools::SetActive(engine::GameObject* node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+void TzTools::SetActive(engine::Component* component, bool active) {
+    if (component) component->gameObject().SetActive(active);
 }
 
 }  // namespace Tezmo

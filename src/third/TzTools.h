@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace engine {
+class Component;
 class GameObject;
 }  // namespace engine
 
@@ -30,6 +31,11 @@ public:
     // the last node of that walk named `name`, or null. So of two nested nodes of one name
     // the inner one wins.
     static engine::GameObject* TraverseAllObjects(engine::GameObject* root, std::string_view name);
+
+    // Shows or hides the node (or the component's node); a null one is left alone, so a view
+    // whose template lacks an element still works.
+    static void SetActive(engine::GameObject* node, bool active);
+    static void SetActive(engine::Component* component, bool active);
 };
 
 }  // namespace Tezmo

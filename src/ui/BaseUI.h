@@ -45,6 +45,9 @@ public:
     static constexpr const char* PutClip = "Put";
 
 protected:
+    // The tutorial hand's motion clip; its animator rests on a still pose until told to play it.
+    static constexpr const char* kFingerState = "finger";
+
     // Views that override Awake call this first: it keeps the scale the clips return to.
     void Awake() override;
 

@@ -5,14 +5,11 @@
 #include <string>
 
 #include "engine/backend/Backend.h"
+#include "environment_value.h"
 
 namespace {
 
-std::optional<std::string> Get(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value) return std::nullopt;
-    return std::string(value);
-}
+using engine_test::EnvironmentValue;
 
 // The window starts without an input method, but programs the game opens later (the browser)
 // must still get the player's own settings.
@@ -23,8 +20,8 @@ TEST(BackendWindowEnvironment, OpeningTheWindowLeavesTheInputMethodSettingsAlone
     ::unsetenv("XCOMPOSEFILE");
     auto backend = engine::CreateBackend({.headless = false, .title = "Tezmo test"});
     ASSERT_NE(backend, nullptr);
-    EXPECT_EQ(Get("XMODIFIERS"), "@im=player");
-    EXPECT_EQ(Get("XCOMPOSEFILE"), std::nullopt);
+    EXPECT_EQ(EnvironmentValue("XMODIFIERS"), "@im=player");
+    EXPECT_EQ(EnvironmentValue("XCOMPOSEFILE"), std::nullopt);
     backend.reset();
     ::unsetenv("XMODIFIERS");
 }

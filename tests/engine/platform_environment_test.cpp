@@ -7,14 +7,11 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/ScopedEnvironment.h"
+#include "environment_value.h"
 
 namespace {
 
-std::optional<std::string> Get(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value) return std::nullopt;
-    return std::string(value);
-}
+using engine_test::EnvironmentValue;
 
 TEST(PlatformScopedEnvironment, PutsEveryVariableBackAsItWas) {
     ::setenv("TEZMO_TEST_SET", "before", 1);
@@ -25,11 +22,11 @@ TEST(PlatformScopedEnvironment, PutsEveryVariableBackAsItWas) {
         EXPECT_TRUE(environment.Set("TEZMO_TEST_UNSET", "during"));
         // A second change of the same name still restores the value from before the first.
         EXPECT_TRUE(environment.Set("TEZMO_TEST_SET", "again"));
-        EXPECT_EQ(Get("TEZMO_TEST_SET"), "again");
-        EXPECT_EQ(Get("TEZMO_TEST_UNSET"), "during");
+        EXPECT_EQ(EnvironmentValue("TEZMO_TEST_SET"), "again");
+        EXPECT_EQ(EnvironmentValue("TEZMO_TEST_UNSET"), "during");
     }
-    EXPECT_EQ(Get("TEZMO_TEST_SET"), "before");
-    EXPECT_EQ(Get("TEZMO_TEST_UNSET"), std::nullopt);
+    EXPECT_EQ(EnvironmentValue("TEZMO_TEST_SET"), "before");
+    EXPECT_EQ(EnvironmentValue("TEZMO_TEST_UNSET"), std::nullopt);
     ::unsetenv("TEZMO_TEST_SET");
 }
 
@@ -41,7 +38,7 @@ TEST(PlatformScopedEnvironment, RefusesNamesTheEnvironmentCannotHold) {
         EXPECT_FALSE(environment.Set(name, "x"));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "environment: cannot set"));
     }
-    EXPECT_EQ(Get("A"), std::nullopt);
+    EXPECT_EQ(EnvironmentValue("A"), std::nullopt);
 }
 
 TEST(PlatformPaths, CacheDirectoryFollowsTheEnvironment) {

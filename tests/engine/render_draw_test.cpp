@@ -5,6 +5,8 @@
 #include "engine/render/Vector4.h"
 #include "render_fixture.h"
 
+namespace render_draw_test {
+
 namespace {
 
 using engine::Color;
@@ -202,3 +204,5 @@ TEST_F(RenderDrawTest, NothingIsDrawnBesideTheColumnOfALandscapeOutput) {
 }
 
 }  // namespace
+
+}  // namespace render_draw_test

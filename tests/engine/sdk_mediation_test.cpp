@@ -14,6 +14,8 @@
 #include "sdk/sim/AdStage.h"
 #include "sdk_recorder.h"
 
+namespace mediation_test {
+
 using namespace sdk::mediation;
 using sdk_test::Recorder;
 
@@ -454,3 +456,5 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{1440, 560.0f, 411, 123}, SizeCase{750, 326.0f, 368, 110},
                       SizeCase{1080, 160.0f, 1080, 324}, SizeCase{1080, 0.0f, 1080, 324},
                       SizeCase{1080, -240.0f, 1080, 324}, SizeCase{0, 480.0f, 0, 0}));
+
+}  // namespace mediation_test

@@ -13,6 +13,8 @@
 #include "sdk/taptap/TapTapSdk.h"
 #include "sdk_recorder.h"
 
+namespace taptap_test {
+
 using namespace std::chrono_literals;
 using namespace sdk::taptap;
 using sdk_test::Recorder;
@@ -511,3 +513,5 @@ TEST(SdkTapTapCore, InitAndUserIdWithMaskedSecrets) {
         EXPECT_EQ(record.message.find("0123456789abcdef"), std::string::npos) << record.message;
     }
 }
+
+}  // namespace taptap_test

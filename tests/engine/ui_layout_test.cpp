@@ -20,7 +20,7 @@ void ExpectRect(const RectF& actual, const RectF& expected, float tolerance = 0.
     EXPECT_NEAR(actual.h, expected.h, tolerance);
 }
 
-struct LayoutCase {
+struct RectLayoutCase {
     const char* what;
     Vector2 anchorMin;
     Vector2 anchorMax;
@@ -30,10 +30,10 @@ struct LayoutCase {
     RectF canvasRect;  // top-left origin, y down, canvas units
 };
 
-class UiLayoutTest : public uitest::UiTest, public ::testing::WithParamInterface<LayoutCase> {};
+class UiLayoutTest : public uitest::UiTest, public ::testing::WithParamInterface<RectLayoutCase> {};
 
 TEST_P(UiLayoutTest, PlacesTheRectangleOnTheReferenceCanvas) {
-    const LayoutCase& c = GetParam();
+    const RectLayoutCase& c = GetParam();
     auto* canvas = MakeCanvas();
     auto* node = engine::GameObject::Create("node", canvas);
     auto& rect = RectTransform::Of(*node);
@@ -58,41 +58,41 @@ TEST_P(UiLayoutTest, PlacesTheRectangleOnTheReferenceCanvas) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UiLayoutTest,
     ::testing::Values(
-        LayoutCase{"centred",
-                   {0.5f, 0.5f},
-                   {0.5f, 0.5f},
-                   {0.5f, 0.5f},
-                   {0, 0},
-                   {200, 100},
-                   {440, 910, 200, 100}},
-        LayoutCase{
+        RectLayoutCase{"centred",
+                       {0.5f, 0.5f},
+                       {0.5f, 0.5f},
+                       {0.5f, 0.5f},
+                       {0, 0},
+                       {200, 100},
+                       {440, 910, 200, 100}},
+        RectLayoutCase{
             "full stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 1080, 1920}},
-        LayoutCase{"stretch with margins",
-                   {0, 0},
-                   {1, 1},
-                   {0.5f, 0.5f},
-                   {0, 0},
-                   {-40, -100},
-                   {20, 50, 1040, 1820}},
-        LayoutCase{
+        RectLayoutCase{"stretch with margins",
+                       {0, 0},
+                       {1, 1},
+                       {0.5f, 0.5f},
+                       {0, 0},
+                       {-40, -100},
+                       {20, 50, 1040, 1820}},
+        RectLayoutCase{
             "top-left corner", {0, 1}, {0, 1}, {0, 1}, {30, -40}, {300, 120}, {30, 40, 300, 120}},
-        LayoutCase{"bottom-right corner",
-                   {1, 0},
-                   {1, 0},
-                   {1, 0},
-                   {-10, 20},
-                   {100, 50},
-                   {970, 1850, 100, 50}},
-        LayoutCase{
+        RectLayoutCase{"bottom-right corner",
+                       {1, 0},
+                       {1, 0},
+                       {1, 0},
+                       {-10, 20},
+                       {100, 50},
+                       {970, 1850, 100, 50}},
+        RectLayoutCase{
             "top band", {0, 1}, {1, 1}, {0.5f, 1}, {0, -80}, {-100, 140}, {50, 80, 980, 140}},
-        LayoutCase{"pivot at the bottom",
-                   {0.5f, 0},
-                   {0.5f, 0},
-                   {0.5f, 0},
-                   {0, 120},
-                   {400, 160},
-                   {340, 1640, 400, 160}},
-        LayoutCase{
+        RectLayoutCase{"pivot at the bottom",
+                       {0.5f, 0},
+                       {0.5f, 0},
+                       {0.5f, 0},
+                       {0, 120},
+                       {400, 160},
+                       {340, 1640, 400, 160}},
+        RectLayoutCase{
             "left column", {0, 0}, {0.25f, 1}, {0, 0.5f}, {0, 0}, {0, 0}, {0, 0, 270, 1920}}),
     [](const auto& info) {
         std::string name = info.param.what;

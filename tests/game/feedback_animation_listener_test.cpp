@@ -11,12 +11,13 @@
 #include "engine/time/Time.h"
 #include "game/sub/AnimationListener.h"
 #include "game/sub/IAnimationAttack.h"
+#include "kit/TestConstants.h"
 #include "third/EventManager.h"
 
 namespace Tezmo {
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
+using kit::kDelta;
 
 // Stands in for the actor on the model's parent node.
 class FakeActor : public engine::Component, public IAnimationAttack {

@@ -10,12 +10,13 @@
 #include "engine/time/Time.h"
 #include "game/role/HitInfo.h"
 #include "game/sub/DamageWidget.h"
+#include "kit/TestConstants.h"
 #include "third/EventManager.h"
 
 namespace Tezmo {
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
+using kit::kDelta;
 
 class DamageWidgetTest : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "game/table/TempTablesDirectory.h"
 #include "kit/SystemLocale.h"
+#include "kit/TestConstants.h"
 #include "third/EventManager.h"
 #include "third/LanguageManager.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 using Framework::Scripts::Table::Data::LanguageDataManager;
 
-constexpr const char* kFont = "TaoBaoMaiCaiTi-Regular";
+using kit::kLanguageFont;
 
 // A language table of our own, with a backslash-n text and a format text.
 constexpr const char* kTable =
@@ -63,7 +64,7 @@ TEST_F(LanguageManagerTest, StartsInEnglishAndInitSwitchesToTheSystemsChineseOnc
     Language().Init();
 
     EXPECT_EQ(Language().currentLanguageID(), 0);
-    EXPECT_EQ(Language().CurrentFont(), std::string("Fonts/") + kFont);
+    EXPECT_EQ(Language().CurrentFont(), std::string("Fonts/") + kLanguageFont);
     EXPECT_EQ(Language().GetText(7), "简体");
     EXPECT_EQ(_switches, 1);
     EXPECT_EQ(_payloadSizes, std::vector<size_t>{0u});
@@ -76,7 +77,7 @@ TEST_F(LanguageManagerTest, EachLanguageReadsItsColumnAndUnknownNumbersReadChine
     } cases[] = {{0, "简体"}, {1, "English"}, {2, "繁體"}, {3, "日本語"},
                  {4, "简体"}, {-1, "简体"},   {99, "简体"}};
     for (const auto& c : cases) {
-        Language().SwitchLanguage(c.language, kFont);
+        Language().SwitchLanguage(c.language, kLanguageFont);
         EXPECT_EQ(Language().currentLanguageID(), c.language);
         EXPECT_EQ(Language().GetText(7), c.text) << "language " << c.language;
     }
@@ -89,7 +90,7 @@ TEST_F(LanguageManagerTest, BackslashNBecomesALineBreakInEveryLanguage) {
         const char* text;
     } cases[] = {{0, "上\n下"}, {1, "Up\nDown"}, {2, "上\n下"}, {3, "上\n下"}};
     for (const auto& c : cases) {
-        Language().SwitchLanguage(c.language, kFont);
+        Language().SwitchLanguage(c.language, kLanguageFont);
         EXPECT_EQ(Language().GetText(8), c.text) << "language " << c.language;
     }
 }
@@ -100,7 +101,7 @@ TEST_F(LanguageManagerTest, AMissingFontChangesNothingAndSendsNothing) {
     Language().SwitchLanguage(1, "NoSuchFont");
     Language().SwitchLanguage(2, "");
     EXPECT_EQ(Language().currentLanguageID(), 0);
-    EXPECT_EQ(Language().CurrentFont(), std::string("Fonts/") + kFont);
+    EXPECT_EQ(Language().CurrentFont(), std::string("Fonts/") + kLanguageFont);
     EXPECT_EQ(_switches, 0);
 }
 
@@ -112,9 +113,9 @@ TEST_F(LanguageManagerTest, AMissingTextIdGivesAnEmptyTextAndAWarning) {
 }
 
 TEST_F(LanguageManagerTest, FormatTextsFillTheirPlaceholders) {
-    Language().SwitchLanguage(1, kFont);
+    Language().SwitchLanguage(1, kLanguageFont);
     EXPECT_EQ(Language().GetFormatText(9, {"3", "10"}), "Wave 3 of 10");
-    Language().SwitchLanguage(0, kFont);
+    Language().SwitchLanguage(0, kLanguageFont);
     EXPECT_EQ(Language().GetFormatText(9, {"3"}), "第3波");
 }
 

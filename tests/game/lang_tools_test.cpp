@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "kit/TestConstants.h"
 #include "manager/GameFacade.h"
 #include "third/AnimatorTool.h"
 #include "third/TimeEvent/TimeManager.h"
@@ -18,7 +19,7 @@
 namespace Tezmo {
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
+using kit::kDelta;
 
 // An actor's controller: "dead" is 1.6 s long; "attack" has a trigger but no clip.
 std::shared_ptr<const engine::AnimatorController> Controller() {

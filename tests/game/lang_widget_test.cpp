@@ -13,6 +13,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/table/TempTablesDirectory.h"
 #include "kit/SystemLocale.h"
+#include "kit/TestConstants.h"
 #include "third/EventManager.h"
 #include "third/LanguageComponents.h"
 #include "third/LanguageManager.h"
@@ -25,8 +26,8 @@ namespace {
 using Framework::Scripts::Table::Data::LanguageDataManager;
 using nlohmann::json;
 
-constexpr const char* kFont = "TaoBaoMaiCaiTi-Regular";
-constexpr const char* kTable =
+using kit::kLanguageFont;
+constexpr const char* kStartTable =
     "编号\t简体中文\t英文\t繁体中文\t日文\n"
     "Id\tChinese\tEnglish\tTraditionalChinese\tJapanese\n"
     "7\t开始\tStart\t開始\t開始する\n";
@@ -34,7 +35,7 @@ constexpr const char* kTable =
 class LanguageWidgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _tables.Write("GLocalization", kTable);
+        _tables.Write("GLocalization", kStartTable);
         LanguageDataManager::DestroyInstance();
         LanguageManager::DestroyInstance();
         EventManager::Instance().Clear();
@@ -75,7 +76,7 @@ TEST_F(LanguageWidgetTest, ALabelGetsTheCurrentTextAndFontAtCreation) {
     ASSERT_NE(node, nullptr);
     auto* text = node->GetComponent<engine::Text>();
     EXPECT_EQ(text->text(), "开始");
-    EXPECT_EQ(text->font(), std::string("Fonts/") + kFont);
+    EXPECT_EQ(text->font(), std::string("Fonts/") + kLanguageFont);
     EXPECT_EQ(node->GetComponent<LanguageWidget>()->label.Get(), text);
 }
 
@@ -86,9 +87,9 @@ TEST_F(LanguageWidgetTest, ALanguageSwitchSetsTextAndFontAgain) {
 
     LanguageManager::Instance().Init();
     EXPECT_EQ(text->text(), "开始");
-    LanguageManager::Instance().SwitchLanguage(3, kFont);
+    LanguageManager::Instance().SwitchLanguage(3, kLanguageFont);
     EXPECT_EQ(text->text(), "開始する");
-    EXPECT_EQ(text->font(), std::string("Fonts/") + kFont);
+    EXPECT_EQ(text->font(), std::string("Fonts/") + kLanguageFont);
 }
 
 TEST_F(LanguageWidgetTest, WidgetsStopListeningWhenDestroyed) {
@@ -106,7 +107,7 @@ TEST_F(LanguageWidgetTest, AFontWidgetSetsOnlyTheFont) {
     auto* text = node->GetComponent<engine::Text>();
     EXPECT_EQ(node->GetComponent<FontWidget>()->label.Get(), text);
     LanguageManager::Instance().Init();
-    EXPECT_EQ(text->font(), std::string("Fonts/") + kFont);
+    EXPECT_EQ(text->font(), std::string("Fonts/") + kLanguageFont);
     EXPECT_EQ(text->text(), "template text");
 }
 

@@ -6,13 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/time/Time.h"
+#include "kit/TestConstants.h"
 #include "third/AutoHide.h"
 #include "third/ResourcesComponents.h"
 
 namespace Tezmo {
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
+using kit::kDelta;
 
 class AutoHideTest : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
+#include "kit/TestConstants.h"
 #include "manager/GameFacade.h"
 #include "third/AutoRecover.h"
 #include "third/GamePool.h"
@@ -17,7 +18,7 @@
 namespace Tezmo {
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
+using kit::kDelta;
 constexpr const char* kItem = "test/pool_item";
 
 // Ticks the facade's timer tasks once a frame, as the game loop does.

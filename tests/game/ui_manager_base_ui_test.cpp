@@ -7,12 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
+#include "kit/TestConstants.h"
 #include "ui/BaseUI.h"
 
 namespace Tezmo {
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
+using kit::kDelta;
 
 class PlainView : public BaseUI {
 public:

@@ -2,11 +2,12 @@
 
 #include <memory>
 
+#include "GameStartup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "kit/TestConstants.h"
 #include "manager/GameFacade.h"
-#include "GameStartup.h"
 #include "third/ResourcesManager.h"
 #include "ui/mediator/LoadingMediator.h"
 #include "ui/view/LoadingUI.h"
@@ -14,7 +15,7 @@
 namespace Tezmo {
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
+using kit::kDelta;
 
 class LoadingUITest : public ::testing::Test {
 protected:

@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "kit/TestConstants.h"
 #include "manager/GameFacade.h"
 #include "manager/TzUIManager.h"
 #include "third/EventManager.h"
@@ -25,7 +26,7 @@
 namespace Tezmo {
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
+using kit::kDelta;
 
 // What the test views went through, in order ("Show:MainUI", ...).
 std::vector<std::string> g_journal;

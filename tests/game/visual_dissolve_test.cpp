@@ -10,6 +10,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "kit/TestConstants.h"
 #include "third/LanguageComponents.h"
 #include "visual/Bit_mat_Set.h"
 #include "visual/enemy_dead_disslove.h"
@@ -17,7 +18,7 @@
 namespace Tezmo {
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
+using kit::kDelta;
 
 class DissolveTest : public ::testing::Test {
 protected:

@@ -24,7 +24,7 @@ namespace {
 using engine::Color;
 using engine::UiVertex;
 
-constexpr const char* kFont = "Fonts/TaoBaoMaiCaiTi-Regular";
+constexpr const char* kFontResource = "Fonts/TaoBaoMaiCaiTi-Regular";
 
 // A headless canvas with a real text rasteriser, drawn on demand.
 class CanvasTest : public ::testing::Test {
@@ -64,7 +64,7 @@ protected:
         engine::GameObject* node = engine::GameObject::Create("label", canvas);
         engine::RectTransform::Of(*node).SetSize({240, 60});
         label = node->AddComponent<BestFitText>();
-        label->SetFont(kFont);
+        label->SetFont(kFontResource);
         label->SetBestFit(true);
         label->SetBestFitRange(10, 40);
         Frame();
@@ -155,7 +155,7 @@ TEST_F(BestFitTextTest, ASingleLineLabelShrinksInsteadOfWrapping) {
     engine::GameObject* node = engine::GameObject::Create("title", label->gameObject().parent());
     engine::RectTransform::Of(*node).SetSize({300, 70});
     auto* title = node->AddComponent<engine::Text>();
-    title->SetFont(kFont);
+    title->SetFont(kFontResource);
     title->SetBestFit(true);
     title->SetBestFitRange(12, 56);
     title->SetText("レベルアップ！強化をひとつ選ぼう");
@@ -323,7 +323,7 @@ protected:
         engine::GameObject* node = engine::GameObject::Create("label", canvas);
         engine::RectTransform::Of(*node).SetSize({600, 80});
         label = node->AddComponent<engine::Text>();
-        label->SetFont(kFont);
+        label->SetFont(kFontResource);
         label->SetFontSize(40);
         label->SetAlignment(engine::TextAnchor::MiddleCenter);
         gradient = node->AddComponent<TextGradient>();

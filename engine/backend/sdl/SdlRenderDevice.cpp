@@ -11,6 +11,7 @@
 #include "engine/backend/ImageSize.h"
 #include "engine/backend/Letterbox.h"
 #include "engine/backend/RasterCache.h"
+#include "engine/backend/RasterEntry.h"
 #include "engine/backend/sdl/SdlTexture.h"
 #include "engine/platform/Log.h"
 
@@ -18,8 +19,7 @@ namespace engine {
 
 namespace {
 
-// The largest side a rasterised SVG may get; beyond it the scale is a mistake.
-constexpr int kMaxRasterSide = 8192;
+constexpr int kMaxRasterSide = static_cast<int>(RasterEntry::kMaxSide);
 
 SDL_BlendMode ToSdl(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;

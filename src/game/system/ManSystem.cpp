@@ -27,8 +27,6 @@ using Framework::Scripts::Table::Data::HeroDataManager;
 using Framework::Scripts::Table::Data::UpgradeData;
 using Framework::Scripts::Table::Data::UpgradeDataManager;
 
-constexpr const char* kRolePrefix = "role/";
-
 int bonus_of(const std::map<Attribute, int>& bonuses, Attribute attribute) {
     const auto it = bonuses.find(attribute);
     return it == bonuses.end() ? 0 : it->second;
@@ -73,14 +71,14 @@ SuperMan* ManSystem::GetSuperMan(int heroId) {
         return nullptr;
     }
     const ResourcesManager::Template prefab =
-        ResourcesManager::Instance().LoadPrefab(kRolePrefix + record->Prefab);
+        ResourcesManager::Instance().LoadPrefab(ResourcesManager::kRolePrefix + record->Prefab);
     engine::GameObject* node =
         prefab ? engine::Templates::Instance().Instantiate(prefab, *prefab, container, false)
                : nullptr;
     auto* hero = node ? node->GetComponent<SuperMan>() : nullptr;
     if (!hero) {
-        engine::Log::Error("ManSystem: template \"{}{}\" gives no hero", kRolePrefix,
-                           record->Prefab);
+        engine::Log::Error("ManSystem: template \"{}{}\" gives no hero",
+                           ResourcesManager::kRolePrefix, record->Prefab);
         if (node) engine::GameObject::Destroy(node);
         return nullptr;
     }

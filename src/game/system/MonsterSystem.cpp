@@ -31,7 +31,6 @@ using Framework::Scripts::Table::Data::LevelDataManager;
 using Framework::Scripts::Table::Data::MonsterData;
 using Framework::Scripts::Table::Data::MonsterDataManager;
 
-constexpr const char* kRolePrefix = "role/";
 constexpr int kMonsterCamp = 2;
 
 MessageEvent act_end_listener(MonsterSystem* self) {
@@ -103,8 +102,8 @@ Monster* MonsterSystem::GetMonster(int id, int wave) {
     engine::GameObject* node = GetNode(record->Prefab);
     auto* monster = node ? node->GetComponent<Monster>() : nullptr;
     if (!monster) {
-        engine::Log::Error("MonsterSystem: template \"{}{}\" gives no monster", kRolePrefix,
-                           record->Prefab);
+        engine::Log::Error("MonsterSystem: template \"{}{}\" gives no monster",
+                           ResourcesManager::kRolePrefix, record->Prefab);
         if (node) engine::GameObject::Destroy(node);
         return nullptr;
     }
@@ -129,7 +128,7 @@ engine::GameObject* MonsterSystem::GetNode(const std::string& name) {
         return nullptr;
     }
     const ResourcesManager::Template prefab =
-        ResourcesManager::Instance().LoadPrefab(kRolePrefix + name);
+        ResourcesManager::Instance().LoadPrefab(ResourcesManager::kRolePrefix + name);
     if (!prefab) return nullptr;
     engine::GameObject* node =
         engine::Templates::Instance().Instantiate(prefab, *prefab, container, false);

@@ -14,6 +14,7 @@
 #include "scene/MainScene.h"
 #include "third/EventManager.h"
 #include "third/LanguageManager.h"
+#include "third/TzTools.h"
 
 namespace Tezmo {
 
@@ -21,16 +22,6 @@ namespace {
 
 MessageEvent RewardListener(BattleResultUI* view) {
     return MessageEvent::Bind(view, &BattleResultUI::AdAct);
-}
-
-void SetActive(engine::Component* component, bool active) {
-    if (component) component->gameObject().SetActive(active);
-}
-
-bool FlagAt(const MessageData& data, size_t index) {
-    if (index >= data.size()) return false;
-    const bool* flag = std::any_cast<bool>(&data[index]);
-    return flag && *flag;
 }
 
 }  // namespace
@@ -43,7 +34,7 @@ void BattleResultUI::Init() {
 
 void BattleResultUI::Show(const MessageData& data) {
     _doubled = false;
-    SetActive(_doubleButton.Get(), false);
+    TzTools::SetActive(_doubleButton.Get(), false);
     BaseUI::Show(data);
     play_header();
     if (engine::Text* wave = _waveLabel.Get()) {
@@ -55,7 +46,7 @@ void BattleResultUI::Show(const MessageData& data) {
     on_bank();
     GameFacade& facade = GameFacade::Instance();
     facade.TzSDKManager().UploadUserAction();
-    if (RefereeSystem::Gold > 0) SetActive(_doubleButton.Get(), true);
+    if (RefereeSystem::Gold > 0) TzTools::SetActive(_doubleButton.Get(), true);
     facade.TzSDKManager().PlayBannerAd(AdPositionID::SPACE_BANNER_BATTLERESULT);
 }
 
@@ -100,7 +91,7 @@ void BattleResultUI::AdAct(const MessageData& data) {
     _doubled = true;
     on_give_gold();
     show_gold(RefereeSystem::Gold * 2);
-    SetActive(_doubleButton.Get(), false);
+    TzTools::SetActive(_doubleButton.Get(), false);
 }
 
 void BattleResultUI::play_header() {

@@ -41,7 +41,6 @@ constexpr float kComboBonusPerLink = 0.1f;
 constexpr float kCritiScale = 1.5f;
 constexpr float kDamageSeconds = 1.0f;
 constexpr float kFingerFadeSeconds = 0.2f;
-constexpr const char* kFingerState = "finger";
 constexpr const char* kMarkerAnimation = "animation";
 constexpr const char* kBonusFormat = "{0}<color=#48FF00FF>+{1}</color>";
 constexpr const char* kPercentBonusFormat = "{0}%<color=#48FF00FF>+{1}%</color>";

@@ -22,9 +22,6 @@ const int* IntAt(const MessageData& data, size_t index) {
     return index < data.size() ? std::any_cast<int>(&data[index]) : nullptr;
 }
 
-// The hand's motion clip; the animator rests on a still pose until told to play it.
-constexpr const char* kFingerState = "finger";
-
 }  // namespace
 
 void MainUI::Init() {

@@ -7,22 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "manager/GameFacade.h"
 #include "third/EventManager.h"
+#include "third/TzTools.h"
 
 namespace Tezmo {
-
-namespace {
-
-bool FlagAt(const MessageData& data, size_t index) {
-    if (index >= data.size()) return false;
-    const bool* flag = std::any_cast<bool>(&data[index]);
-    return flag && *flag;
-}
-
-void SetActive(engine::Component* component, bool active) {
-    if (component) component->gameObject().SetActive(active);
-}
-
-}  // namespace
 
 void ReliveUI::Init() {
     if (_reliveButton)
@@ -32,8 +19,8 @@ void ReliveUI::Init() {
 
 void ReliveUI::Show(const MessageData& data) {
     const bool show = FlagAt(data, 0);
-    SetActive(_closeButon.Get(), show);
-    SetActive(_reliveButton.Get(), show);
+    TzTools::SetActive(_closeButon.Get(), show);
+    TzTools::SetActive(_reliveButton.Get(), show);
     GameFacade::Instance().TzSDKManager().PlayBannerAd(AdPositionID::SPACE_BANNER_RELIVEHERO);
     BaseUI::Show(data);
     if (FlagAt(data, 1)) _pause.Hold();

@@ -11,24 +11,15 @@
 #include "engine/platform/Paths.h"
 #include "manager/GameFacade.h"
 #include "third/EventManager.h"
+#include "third/TzTools.h"
 
 namespace Tezmo {
 
 namespace {
 
-bool FlagAt(const MessageData& data, size_t index) {
-    if (index >= data.size()) return false;
-    const bool* flag = std::any_cast<bool>(&data[index]);
-    return flag && *flag;
-}
-
 // A switch is off only when its key was stored off; a missing key reads as on.
 bool IsMuted(const PrefKeys::IntKey& key) {
     return GamePrefs::Has(key) && GamePrefs::Get(key) <= 0;
-}
-
-void SetActive(engine::Component* component, bool active) {
-    if (component) component->gameObject().SetActive(active);
 }
 
 }  // namespace
@@ -147,9 +138,9 @@ void SettingUI::read_switches() {
 }
 
 void SettingUI::show_form(bool battle) {
-    SetActive(_closeButon.Get(), !battle);
-    SetActive(_levelButton.Get(), battle);
-    SetActive(_confinueButton.Get(), battle);
+    TzTools::SetActive(_closeButon.Get(), !battle);
+    TzTools::SetActive(_levelButton.Get(), battle);
+    TzTools::SetActive(_confinueButton.Get(), battle);
 }
 
 void SettingUI::remove_handlers() {

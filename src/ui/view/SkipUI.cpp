@@ -7,22 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "manager/GameFacade.h"
 #include "third/LanguageManager.h"
+#include "third/TzTools.h"
 
 namespace Tezmo {
-
-namespace {
-
-bool FlagAt(const MessageData& data, size_t index) {
-    if (index >= data.size()) return false;
-    const bool* flag = std::any_cast<bool>(&data[index]);
-    return flag && *flag;
-}
-
-void SetActive(engine::Component* component, bool active) {
-    if (component) component->gameObject().SetActive(active);
-}
-
-}  // namespace
 
 void SkipUI::Init() {
     if (_skipButton) _skipListener = _skipButton->onClick.AddListener([this] { on_skip_ui(); });
@@ -36,8 +23,8 @@ void SkipUI::Show(const MessageData& data) {
             DetailTextId, {std::to_string(_HighLevel), std::to_string(_skipLevel)}));
     }
     const bool show = FlagAt(data, 0);
-    SetActive(_closeButon.Get(), show);
-    SetActive(_skipButton.Get(), show);
+    TzTools::SetActive(_closeButon.Get(), show);
+    TzTools::SetActive(_skipButton.Get(), show);
     GameFacade::Instance().TzSDKManager().PlayBannerAd(AdPositionID::SPACE_BANNER_SKIPLEVEL);
     BaseUI::Show(data);
     if (FlagAt(data, 1)) _pause.Hold();

@@ -13,6 +13,7 @@
 #include "game/system/GrowupSystem.h"
 #include "third/LanguageManager.h"
 #include "third/ResourcesManager.h"
+#include "third/TzTools.h"
 #include "ui/view/GrowupUI.h"
 
 namespace Tezmo {
@@ -20,10 +21,6 @@ namespace Tezmo {
 namespace {
 
 using Framework::Scripts::Table::Data::HeroSkillDataManager;
-
-void SetActive(engine::GameObject* node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 // The resource name an image takes for a texture loaded by name; empty when it has no file.
 std::string TextureResource(const std::string& name) {
@@ -68,7 +65,7 @@ void StrengthWidget::Selected() {
         engine::Log::Warning("StrengthWidget: a card without a strength was chosen");
         return;
     }
-    SetActive(_selectedNode.Get(), true);
+    TzTools::SetActive(_selectedNode.Get(), true);
     engine::Transform& card = transform();
     engine::Tween::ScaleTo(card, SelectScale, SelectScaleSeconds).Unscaled();
     engine::Tween::MoveY(card, card.position().y + LiftHeight, LiftSeconds)
@@ -139,7 +136,7 @@ void StrengthWidget::reset_card() {
     position.y = 0.0f;
     card.SetPosition(position);
     card.SetLocalScale(engine::Vector3::one());
-    SetActive(_selectedNode.Get(), false);
+    TzTools::SetActive(_selectedNode.Get(), false);
 }
 
 void StrengthWidget::show_background() const {
@@ -171,7 +168,7 @@ void StrengthWidget::show_icon() const {
 
 void StrengthWidget::show_stars() {
     for (size_t i = 0; i < _stars.size(); ++i)
-        SetActive(_stars[i].Get(), false);
+        TzTools::SetActive(_stars[i].Get(), false);
     const int count = std::min<int>(_heroSkillData->MaxNum, static_cast<int>(_stars.size()));
     if (_heroSkillData->MaxNum > static_cast<int>(_stars.size())) {
         engine::Log::Warning("StrengthWidget: strength {} has {} levels but the card {} stars",
@@ -179,7 +176,7 @@ void StrengthWidget::show_stars() {
     }
     place_stars(count);
     for (int i = 0; i < count; ++i) {
-        SetActive(_stars[i].Get(), true);
+        TzTools::SetActive(_stars[i].Get(), true);
         engine::GameObject* light = star_light(i);
         if (!light) continue;
         light->transform().SetLocalScale(engine::Vector3::one());

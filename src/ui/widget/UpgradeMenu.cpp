@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "third/EventManager.h"
 #include "third/LanguageManager.h"
+#include "third/TzTools.h"
 #include "ui/view/UpgradeUI.h"
 #include "ui/widget/UpgradeWidget.h"
 
@@ -15,10 +16,6 @@ namespace Tezmo {
 namespace {
 
 using Framework::Scripts::Table::Data::UpgradeDataManager;
-
-void SetActive(engine::GameObject* node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 void SetLabel(engine::Text* label, std::string text) {
     if (!label) return;
@@ -57,8 +54,8 @@ void UpgradeMenu::UpdateCoin(int coin) {
 void UpgradeMenu::show_buttons() {
     const bool affordable = _upgradeData && _coin >= _upgradeData->NeedGold;
     if (_upgradeButton) _upgradeButton->gameObject().SetActive(!_owned && affordable);
-    SetActive(_limitButton.Get(), !_owned && !affordable);
-    SetActive(_doneNode.Get(), _owned);
+    TzTools::SetActive(_limitButton.Get(), !_owned && !affordable);
+    TzTools::SetActive(_doneNode.Get(), _owned);
 }
 
 void UpgradeMenu::Awake() {

@@ -10,6 +10,7 @@
 #include "third/EventManager.h"
 #include "third/LanguageManager.h"
 #include "third/ResourcesManager.h"
+#include "third/TzTools.h"
 #include "ui/view/UpgradeUI.h"
 
 namespace Tezmo {
@@ -17,10 +18,6 @@ namespace Tezmo {
 namespace {
 
 using Framework::Scripts::Table::Data::UpgradeDataManager;
-
-void SetActive(engine::GameObject* node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 }  // namespace
 
@@ -39,7 +36,7 @@ bool UpgradeWidget::SetContent(int id) {
     }
     _upgradeData = *data;
     // The first upgrade has nothing below it to connect to.
-    if (id == 1) SetActive(_lineNode.Get(), false);
+    if (id == 1) TzTools::SetActive(_lineNode.Get(), false);
     show_icon();
     show_labels();
     if (!_listening) {
@@ -56,18 +53,18 @@ void UpgradeWidget::Active(int activeId) {
     if (!IsUnlocked()) return;
     if (engine::Image* image = button_image()) image->ClearMaterial();
     if (_icon) _icon->ClearMaterial();
-    SetActive(_lockNode.Get(), false);
-    if (GetUpgradeId() != 1) SetActive(_lineActiveNode.Get(), true);
+    TzTools::SetActive(_lockNode.Get(), false);
+    if (GetUpgradeId() != 1) TzTools::SetActive(_lineActiveNode.Get(), true);
 }
 
 void UpgradeWidget::on_click_target() {
     if (!IsUnlocked()) return;
-    SetActive(_selectedTag.Get(), true);
+    TzTools::SetActive(_selectedTag.Get(), true);
     if (UpgradeUI* screen = _popUI.Get()) screen->OnSelected(this);
 }
 
 void UpgradeWidget::Cancle() {
-    SetActive(_selectedTag.Get(), false);
+    TzTools::SetActive(_selectedTag.Get(), false);
 }
 
 void UpgradeWidget::Release() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
+#include "kit/TestConstants.h"
 #include "manager/GameFacade.h"
 #include "third/ResourcesComponents.h"
 #include "third/ResourcesManager.h"
@@ -20,7 +21,7 @@
 namespace Tezmo {
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
+using kit::kDelta;
 
 class WaitUITest : public ::testing::Test {
 protected:

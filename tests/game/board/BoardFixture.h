@@ -43,6 +43,7 @@ constexpr float kDelta = 1.0f / 60.0f;
 constexpr int kRows = 11;
 constexpr int kCols = 7;
 constexpr int kCells = kRows * kCols;
+constexpr float kEps = 1e-4f;
 
 // Ticks the facade's timer tasks once a frame, as the game loop does.
 class TimerTicker : public engine::Component {

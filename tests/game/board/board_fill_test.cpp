@@ -6,8 +6,6 @@
 namespace Tezmo::BoardTesting {
 namespace {
 
-constexpr float kEps = 1e-4f;
-
 using BoardFillTest = BoardTest;
 
 int CellCount(const CheckerBoard& board) {

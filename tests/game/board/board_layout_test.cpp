@@ -11,7 +11,6 @@
 namespace Tezmo::BoardTesting {
 namespace {
 
-constexpr float kEps = 1e-4f;
 // The margins and gaps of "checkerboard/checkerboard".
 constexpr float kMargin = 0.19f;
 constexpr float kRowSpace = -0.06f;

@@ -12,7 +12,7 @@ namespace {
 using Tezmo::RunSnapshot;
 using Tezmo::RunSnapshotCodec;
 
-RunSnapshot Sample() {
+RunSnapshot SampleSnapshot() {
     RunSnapshot snapshot;
     snapshot.serial = 4;
     snapshot.tables = "00ff00ff00ff00ff";
@@ -38,17 +38,17 @@ RunSnapshot Sample() {
 }
 
 TEST(RunSnapshotCodec, WhatIsWrittenReadsBackTheSame) {
-    const std::string text = RunSnapshotCodec::Write(Sample());
+    const std::string text = RunSnapshotCodec::Write(SampleSnapshot());
     const RunSnapshotCodec::Result read = RunSnapshotCodec::Read(text);
     ASSERT_TRUE(read.snapshot) << read.error;
     EXPECT_EQ(RunSnapshotCodec::Write(*read.snapshot), text);
-    EXPECT_EQ(read.snapshot->hero.grants, Sample().hero.grants);
+    EXPECT_EQ(read.snapshot->hero.grants, SampleSnapshot().hero.grants);
     EXPECT_FLOAT_EQ(read.snapshot->hero.attr.critiPer, 0.1f);
 }
 
 TEST(RunSnapshotCodec, AnythingThatIsNotWhollyASnapshotIsRefusedWithItsFault) {
     const nlohmann::ordered_json good =
-        nlohmann::ordered_json::parse(RunSnapshotCodec::Write(Sample()));
+        nlohmann::ordered_json::parse(RunSnapshotCodec::Write(SampleSnapshot()));
     struct Case {
         const char* name;
         std::function<void(nlohmann::ordered_json&)> spoil;

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/system/RefereeSystem.h"
+#include "kit/TestConstants.h"
 #include "third/LanguageManager.h"
 
 namespace Tezmo::dialogs_test {
@@ -27,7 +28,7 @@ protected:
     }
 };
 
-constexpr const char* kLanguageFont = "TaoBaoMaiCaiTi-Regular";
+using kit::kLanguageFont;
 
 TEST_F(DialogGallery, EveryDialogInEveryLanguage) {
     Boot("game");

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ScreenKit.h"
+#include "kit/TestConstants.h"
 #include "third/LanguageManager.h"
 
 namespace Tezmo::screens_test {
@@ -11,7 +12,7 @@ namespace {
 // a folder, for a person to look over; without it the views are only opened and checked.
 class ScreenGallery : public ScreenTest {};
 
-constexpr const char* kLanguageFont = "TaoBaoMaiCaiTi-Regular";
+using kit::kLanguageFont;
 
 TEST_F(ScreenGallery, EveryHomeViewInEveryLanguage) {
     Boot();

@@ -4,6 +4,7 @@
 #include "ScreenKit.h"
 #include "data/GamePrefs.h"
 #include "engine/time/Time.h"
+#include "kit/TestConstants.h"
 #include "scene/GameScene.h"
 #include "third/LanguageManager.h"
 #include "ui/view/MainUI.h"
@@ -13,7 +14,7 @@ namespace {
 
 class HomeScreen : public ScreenTest {};
 
-constexpr const char* kFont = "TaoBaoMaiCaiTi-Regular";
+using kit::kLanguageFont;
 
 std::string BestWaveText(int wave) {
     return LanguageManager::Instance().GetFormatText(MainUI::HighTextId, {std::to_string(wave)});
@@ -43,7 +44,7 @@ TEST_F(HomeScreen, TheBestWaveIsTranslatedAgainWhenTheLanguageChanges) {
     Player().HistoryWave(7);
     Player().Coin(1);
     for (int language : {1, 3, 0}) {
-        LanguageManager::Instance().SwitchLanguage(language, kFont);
+        LanguageManager::Instance().SwitchLanguage(language, kLanguageFont);
         EXPECT_EQ(Label(UIType::MainUI, "best/label"), BestWaveText(7)) << language;
     }
 }

@@ -46,6 +46,7 @@
 #include "game/system/GrowupSystem.h"
 #include "game/system/RefereeSystem.h"
 #include "kit/GameKit.h"
+#include "kit/TestConstants.h"
 #include "kit/ViewQueries.h"
 #include "manager/GameFacade.h"
 #include "scene/GameScene.h"
@@ -60,7 +61,7 @@
 namespace Tezmo::screens_test {
 namespace {
 
-constexpr const char* kLanguageFont = "TaoBaoMaiCaiTi-Regular";
+using kit::kLanguageFont;
 
 struct Language {
     int id;

@@ -11,16 +11,17 @@
 #include "config/TableChecker.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "kit/TestConstants.h"
 
 namespace {
 
 using Framework::Scripts::Table::Data::RunTableCheck;
 using TezmoTest::TempTablesDirectory;
 
-const std::filesystem::path kShipped = std::filesystem::path(TEZMO_RESOURCE_DIR) / "Tables";
+using kit::kShippedTables;
 
 std::string Shipped(const std::string& table) {
-    return *engine::Paths::ReadFile(kShipped / (table + ".txt"));
+    return *engine::Paths::ReadFile(kShippedTables / (table + ".txt"));
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -6,6 +6,7 @@
 
 #include "TempTablesDirectory.h"
 #include "config/TableChecker.h"
+#include "kit/TestConstants.h"
 #include "third/Table/TableResources.h"
 
 namespace {
@@ -14,11 +15,11 @@ using Framework::Scripts::Table::TableResources;
 using Framework::Scripts::Table::Data::RunTableCheck;
 using TezmoTest::TempTablesDirectory;
 
-const std::filesystem::path kShipped = std::filesystem::path(TEZMO_RESOURCE_DIR) / "Tables";
+using kit::kShippedTables;
 
 TEST(TableChecker, ShippedTablesPass) {
     std::ostringstream out;
-    EXPECT_EQ(RunTableCheck(kShipped, out), 0);
+    EXPECT_EQ(RunTableCheck(kShippedTables, out), 0);
     const std::string report = out.str();
     for (const char* line : {"HeroData: 1 record\n", "HeroSkillData: 19 records\n",
                              "GLocalization: ", "LevelData: ", "MonsterData: ", "UpgradeData: "}) {
@@ -31,7 +32,7 @@ TEST(TableChecker, ReportsTheReadersErrorsPerTableAndFails) {
     TempTablesDirectory dir;
     for (const char* name :
          {"HeroData", "HeroSkillData", "GLocalization", "MonsterData", "UpgradeData"}) {
-        std::filesystem::copy_file(kShipped / (std::string(name) + ".txt"),
+        std::filesystem::copy_file(kShippedTables / (std::string(name) + ".txt"),
                                    dir.Path() / (std::string(name) + ".txt"));
     }
     dir.Write("MonsterData", "caption\nId\tHp\n1001\tstrong\n");
@@ -59,7 +60,7 @@ TEST(TableChecker, ReportsTheReadersErrorsPerTableAndFails) {
 TEST(TableChecker, LeavesTheReaderPointedWhereItWas) {
     TableResources::SetTablesDirectory({});
     std::ostringstream out;
-    RunTableCheck(kShipped, out);
+    RunTableCheck(kShippedTables, out);
     EXPECT_TRUE(TableResources::TablesDirectory().empty());
 }
 

@@ -36,7 +36,10 @@ public:
     bool IsFrameThread() const;
 
 private:
-    static constexpr std::chrono::seconds kLongestWait{10};
+    // The simulated networks answer after delays of real time, and on a loaded machine under the
+    // sanitizers a thread can be kept from running for seconds: only a long silence means the
+    // replay went apart from its recording.
+    static constexpr std::chrono::seconds kLongestWait{60};
 
     std::vector<std::function<void()>> take();
 

@@ -32,6 +32,7 @@
 #include "config/TableChecker.h"
 #include "engine/backend/ErrorDialog.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/ResourceSearch.h"
@@ -393,6 +394,10 @@ int RunReplay(host::HostOptions options) {
         return Fail("--replay: " + error, 1);
     PrepareData(options);
     if (!InstallAds(options)) return 2;
+    // A recorded answer that the networks, once idle, have not sent was dropped for an ad the
+    // game had let go: the replay need not wait a minute for it.
+    engine::MainThreadQueue::Instance().SetSendersIdle(
+        [] { return sdk::sim::AdRuntime::Instance().Idle(); });
     engine::ReplaySession& session = engine::ReplaySession::Instance();
     session.StartReplaying(options.replay);
     session.Feed(reader.frames().front());

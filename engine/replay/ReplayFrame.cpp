@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr uint64_t kMostEvents = 1u << 16;
-constexpr uint64_t kMostDelivered = 1u << 20;
+constexpr uint64_t kMostDelivered = 1u << 16;
 constexpr uint64_t kMostOutside = 1u << 10;
 constexpr size_t kMostValue = 1u << 16;
 constexpr auto kLastType = static_cast<uint64_t>(InputEvent::Type::Resumed);
@@ -56,7 +56,9 @@ void ReplayFrame::Encode(ReplayEncoder& out) const {
         out.Float(event.position.x);
         out.Float(event.position.y);
     }
-    out.Varint(delivered);
+    out.Varint(delivered.size());
+    for (const uint32_t channel : delivered)
+        out.Varint(channel);
     out.Varint(outside.size());
     for (const auto& [kind, value] : outside) {
         out.Bytes(kind);
@@ -78,7 +80,10 @@ bool ReplayFrame::Decode(ReplayDecoder& in) {
         event.position.y = in.Float();
         events.pointerEvents.push_back(event);
     }
-    delivered = in.Bounded(kMostDelivered);
+    const uint64_t callbacks = in.Bounded(kMostDelivered);
+    delivered.clear();
+    for (uint64_t i = 0; i < callbacks && !in.failed(); ++i)
+        delivered.push_back(static_cast<uint32_t>(in.Bounded(UINT32_MAX)));
     const uint64_t values = in.Bounded(kMostOutside);
     outside.clear();
     for (uint64_t i = 0; i < values && !in.failed(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,13 +13,13 @@ namespace engine {
 class ReplayDecoder;
 class ReplayEncoder;
 
-// One recorded frame: its delta, what the platform reported, how many callbacks the
-// main-thread queue delivered from other threads, and each value taken from outside the
-// game (a kind and its bytes) in the order the frame took them.
+// One recorded frame: its delta, what the platform reported, the channel of each callback the
+// main-thread queue delivered from other threads, and each value taken from outside the game
+// (a kind and its bytes) in the order the frame took them.
 struct ReplayFrame {
     float delta = 0.0f;
     PlatformEvents events;
-    size_t delivered = 0;
+    std::vector<uint32_t> delivered;
     std::vector<std::pair<std::string, std::string>> outside;
 
     void Encode(ReplayEncoder& out) const;

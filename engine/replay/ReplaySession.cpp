@@ -93,9 +93,16 @@ std::vector<std::string> ReplaySession::TakeHostSteps(std::string_view kind) {
 
 void ReplaySession::EndFrame(float delta) {
     if (_replaying) {
-        if (MainThreadQueue::Instance().MissedLastDrain())
+        const MainThreadQueue& queue = MainThreadQueue::Instance();
+        if (queue.MissedLastDrain())
             diverge("frame " + std::to_string(_framesFed) +
                     " waited in vain for an answer the recording delivered there");
+        if (const size_t lost = queue.LostLastDrain(); lost > 0) {
+            Log::Info(
+                "replay: frame {}: {} answer(s) the recording delivered there never came; "
+                "their senders had let the ad go",
+                _framesFed, lost);
+        }
         return;
     }
     if (!Recording()) return;

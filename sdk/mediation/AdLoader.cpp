@@ -31,25 +31,30 @@ void AdLoader::LoadRewardVideoAd(const AdSlot& slot,
     }
     const auto behaviour = network->Settings().rewardVideo;
     std::weak_ptr<sim::NetworkSim> weak = network;
-    auto finish = [weak, slot, behaviour, listener = std::move(listener)] {
+    const std::string sender = network->NewSender("reward video");
+    auto finish = [weak, slot, behaviour, sender, listener = std::move(listener)] {
         auto network = weak.lock();
         if (!network || !listener) return;
         auto error = SlotProblem(slot, false);
         if (!error) error = network->LoadFailure(behaviour);
         if (error) {
-            network->Emit(behaviour, "OnError",
-                          [listener, e = *error] { listener->OnError(e.code, e.message); });
+            network->Emit(
+                behaviour, "OnError",
+                [listener, e = *error] { listener->OnError(e.code, e.message); }, sender);
             return;
         }
-        auto ad = std::make_shared<RewardVideoAd>(slot, behaviour, weak);
-        network->Emit(behaviour, "OnRewardVideoAdLoad",
-                      [listener, ad] { listener->OnRewardVideoAdLoad(ad); });
-        network->Emit(behaviour, "OnRewardVideoCached",
-                      [listener] { listener->OnRewardVideoCached(); });
-        network->Emit(behaviour, "OnRewardVideoCached",
-                      [listener, ad] { listener->OnRewardVideoCached(ad); });
+        auto ad = std::make_shared<RewardVideoAd>(slot, behaviour, weak, sender);
+        network->Emit(
+            behaviour, "OnRewardVideoAdLoad", [listener, ad] { listener->OnRewardVideoAdLoad(ad); },
+            sender);
+        network->Emit(
+            behaviour, "OnRewardVideoCached", [listener] { listener->OnRewardVideoCached(); },
+            sender);
+        network->Emit(
+            behaviour, "OnRewardVideoCached", [listener, ad] { listener->OnRewardVideoCached(ad); },
+            sender);
     };
-    network->Post(std::move(finish), network->LoadDelay(behaviour));
+    network->Post(std::move(finish), network->LoadDelay(behaviour), sender);
 }
 
 void AdLoader::LoadExpressBannerAd(const AdSlot& slot,
@@ -61,21 +66,23 @@ void AdLoader::LoadExpressBannerAd(const AdSlot& slot,
     }
     const auto behaviour = network->Settings().banner;
     std::weak_ptr<sim::NetworkSim> weak = network;
-    auto finish = [weak, slot, behaviour, listener = std::move(listener)] {
+    const std::string sender = network->NewSender("banner");
+    auto finish = [weak, slot, behaviour, sender, listener = std::move(listener)] {
         auto network = weak.lock();
         if (!network || !listener) return;
         auto error = SlotProblem(slot, true);
         if (!error) error = network->LoadFailure(behaviour);
         if (error) {
-            network->Emit(behaviour, "OnError",
-                          [listener, e = *error] { listener->OnError(e.code, e.message); });
+            network->Emit(
+                behaviour, "OnError",
+                [listener, e = *error] { listener->OnError(e.code, e.message); }, sender);
             return;
         }
-        auto ad = std::make_shared<ExpressBannerAd>(slot, behaviour, weak);
-        network->Emit(behaviour, "OnBannerAdLoad",
-                      [listener, ad] { listener->OnBannerAdLoad(ad); });
+        auto ad = std::make_shared<ExpressBannerAd>(slot, behaviour, weak, sender);
+        network->Emit(
+            behaviour, "OnBannerAdLoad", [listener, ad] { listener->OnBannerAdLoad(ad); }, sender);
     };
-    network->Post(std::move(finish), network->LoadDelay(behaviour));
+    network->Post(std::move(finish), network->LoadDelay(behaviour), sender);
 }
 
 }  // namespace sdk::mediation

@@ -9,10 +9,11 @@
 namespace sdk::mediation {
 
 ExpressBannerAd::ExpressBannerAd(AdSlot slot, sim::AdBehaviour behaviour,
-                                 std::weak_ptr<sim::NetworkSim> network)
+                                 std::weak_ptr<sim::NetworkSim> network, std::string sender)
     : _slot(std::move(slot)),
       _behaviour(std::move(behaviour)),
       _network(std::move(network)),
+      _sender(std::move(sender)),
       _manager(MediationManager::ForLoad(_slot.CodeId(), "expressBanner")) {}
 
 ExpressBannerAd::~ExpressBannerAd() {
@@ -73,7 +74,8 @@ void ExpressBannerAd::ShowExpressAd(int x, int y) {
         }
         _shown = true;
     }
-    network->Post([self = shared_from_this(), x, y] { self->StartShowing(x, y); });
+    network->Post([self = shared_from_this(), x, y] { self->StartShowing(x, y); },
+                  sim::NetworkSim::kAtOnce, _sender);
 }
 
 void ExpressBannerAd::StartShowing(int x, int y) {
@@ -111,18 +113,24 @@ sim::AdStage::BannerSpec ExpressBannerAd::MakeBannerSpec(sim::NetworkSim& networ
     spec.dislikable = true;
     spec.validShowAfter = network.Presentation().validShowSeconds;
     spec.carouselSeconds = SlideIntervalTime() / 1000.0;
-    spec.onClick = network.Relay([weak] {
-        if (auto ad = weak.lock()) {
-            ad->Emit<IExpressBannerInteractionListener>("OnAdClicked", &ExpressBannerAd::_listener,
-                                                        [](auto& l) { l.OnAdClicked(); });
-        }
-    });
-    spec.onRotate = network.Relay([weak] {
-        if (auto ad = weak.lock()) ad->OnStageRotate();
-    });
-    spec.onDislike = network.Relay([weak] {
-        if (auto ad = weak.lock()) ad->OnStageDisliked();
-    });
+    spec.onClick = network.Relay(
+        [weak] {
+            if (auto ad = weak.lock()) {
+                ad->Emit<IExpressBannerInteractionListener>(
+                    "OnAdClicked", &ExpressBannerAd::_listener, [](auto& l) { l.OnAdClicked(); });
+            }
+        },
+        _sender);
+    spec.onRotate = network.Relay(
+        [weak] {
+            if (auto ad = weak.lock()) ad->OnStageRotate();
+        },
+        _sender);
+    spec.onDislike = network.Relay(
+        [weak] {
+            if (auto ad = weak.lock()) ad->OnStageDisliked();
+        },
+        _sender);
     return spec;
 }
 
@@ -181,16 +189,19 @@ void ExpressBannerAd::Emit(std::string_view name, std::shared_ptr<Listener> Expr
     auto network = _network.lock();
     if (!network) return;
     auto self = shared_from_this();
-    network->Emit(_behaviour, name, [self, slot, call = std::move(call)] {
-        self->_gate.Run([&] {
-            std::shared_ptr<Listener> listener;
-            {
-                std::lock_guard lock(self->_mutex);
-                listener = (*self).*slot;
-            }
-            if (listener) call(*listener);
-        });
-    });
+    network->Emit(
+        _behaviour, name,
+        [self, slot, call = std::move(call)] {
+            self->_gate.Run([&] {
+                std::shared_ptr<Listener> listener;
+                {
+                    std::lock_guard lock(self->_mutex);
+                    listener = (*self).*slot;
+                }
+                if (listener) call(*listener);
+            });
+        },
+        _sender);
 }
 
 }  // namespace sdk::mediation

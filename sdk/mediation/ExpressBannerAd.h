@@ -28,8 +28,8 @@ public:
     static constexpr int kMinSlideIntervalMs = 10000;
     static constexpr int kMaxSlideIntervalMs = 180000;
 
-    ExpressBannerAd(AdSlot slot, sim::AdBehaviour behaviour,
-                    std::weak_ptr<sim::NetworkSim> network);
+    ExpressBannerAd(AdSlot slot, sim::AdBehaviour behaviour, std::weak_ptr<sim::NetworkSim> network,
+                    std::string sender);
     ~ExpressBannerAd();
     ExpressBannerAd(const ExpressBannerAd&) = delete;
     ExpressBannerAd& operator=(const ExpressBannerAd&) = delete;
@@ -70,6 +70,7 @@ private:
     const AdSlot _slot;
     const sim::AdBehaviour _behaviour;
     const std::weak_ptr<sim::NetworkSim> _network;
+    const std::string _sender;  // what this ad hands to the frame thread is sent as
     sim::CallbackGate _gate;
     mutable std::mutex _mutex;
     bool _shown = false;

@@ -18,10 +18,11 @@ std::string NextTransactionId() {
 }  // namespace
 
 RewardVideoAd::RewardVideoAd(AdSlot slot, sim::AdBehaviour behaviour,
-                             std::weak_ptr<sim::NetworkSim> network)
+                             std::weak_ptr<sim::NetworkSim> network, std::string sender)
     : _slot(std::move(slot)),
       _behaviour(std::move(behaviour)),
       _network(std::move(network)),
+      _sender(std::move(sender)),
       _manager(MediationManager::ForLoad(_slot.CodeId(), "rewardVideo")) {}
 
 RewardVideoAd::~RewardVideoAd() {
@@ -74,7 +75,8 @@ void RewardVideoAd::ShowRewardVideoAd() {
         }
         _state = State::Showing;
     }
-    network->Post([self = shared_from_this()] { self->StartShowing(); });
+    network->Post([self = shared_from_this()] { self->StartShowing(); }, sim::NetworkSim::kAtOnce,
+                  _sender);
 }
 
 void RewardVideoAd::StartShowing() {
@@ -94,15 +96,19 @@ void RewardVideoAd::StartShowing() {
     }
     const auto presentation = network->Presentation();
     std::weak_ptr<RewardVideoAd> weak = weak_from_this();
-    auto relay = [&network, weak](void (RewardVideoAd::*step)()) {
-        return network->Relay([weak, step] {
-            if (auto ad = weak.lock()) ((*ad).*step)();
-        });
+    auto relay = [&network, weak, this](void (RewardVideoAd::*step)()) {
+        return network->Relay(
+            [weak, step] {
+                if (auto ad = weak.lock()) ((*ad).*step)();
+            },
+            _sender);
     };
-    auto closed = [&network, weak](bool completed) {
-        return network->Relay([weak, completed] {
-            if (auto ad = weak.lock()) ad->OnStageClosed(completed);
-        });
+    auto closed = [&network, weak, this](bool completed) {
+        return network->Relay(
+            [weak, completed] {
+                if (auto ad = weak.lock()) ad->OnStageClosed(completed);
+            },
+            _sender);
     };
     sim::AdStage::VideoSpec spec;
     spec.network = network->Network();
@@ -186,16 +192,19 @@ void RewardVideoAd::Emit(std::string_view name,
     auto network = _network.lock();
     if (!network) return;
     auto self = shared_from_this();
-    network->Emit(_behaviour, name, [self, call = std::move(call)] {
-        self->_gate.Run([&] {
-            std::shared_ptr<IRewardAdInteractionListener> listener;
-            {
-                std::lock_guard lock(self->_mutex);
-                listener = self->_listener;
-            }
-            if (listener) call(*listener);
-        });
-    });
+    network->Emit(
+        _behaviour, name,
+        [self, call = std::move(call)] {
+            self->_gate.Run([&] {
+                std::shared_ptr<IRewardAdInteractionListener> listener;
+                {
+                    std::lock_guard lock(self->_mutex);
+                    listener = self->_listener;
+                }
+                if (listener) call(*listener);
+            });
+        },
+        _sender);
 }
 
 void RewardVideoAd::EmitEvent(int code) {
@@ -204,16 +213,19 @@ void RewardVideoAd::EmitEvent(int code) {
     auto self = shared_from_this();
     std::map<std::string, std::string> map = {{"codeId", _slot.CodeId()}};
     if (const auto show = _manager.GetShowEcpm()) map["requestId"] = show->requestId;
-    network->Emit(_behaviour, "OnAdEvent", [self, code, map] {
-        self->_gate.Run([&] {
-            std::shared_ptr<ITTAdInteractionListener> listener;
-            {
-                std::lock_guard lock(self->_mutex);
-                listener = self->_eventListener;
-            }
-            if (listener) listener->OnAdEvent(code, map);
-        });
-    });
+    network->Emit(
+        _behaviour, "OnAdEvent",
+        [self, code, map] {
+            self->_gate.Run([&] {
+                std::shared_ptr<ITTAdInteractionListener> listener;
+                {
+                    std::lock_guard lock(self->_mutex);
+                    listener = self->_eventListener;
+                }
+                if (listener) listener->OnAdEvent(code, map);
+            });
+        },
+        _sender);
 }
 
 }  // namespace sdk::mediation

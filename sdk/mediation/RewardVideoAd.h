@@ -22,7 +22,8 @@ namespace sdk::mediation {
 // Calls from any thread; listener calls on the SDK's worker thread; none after Dispose returns.
 class RewardVideoAd : public std::enable_shared_from_this<RewardVideoAd> {
 public:
-    RewardVideoAd(AdSlot slot, sim::AdBehaviour behaviour, std::weak_ptr<sim::NetworkSim> network);
+    RewardVideoAd(AdSlot slot, sim::AdBehaviour behaviour, std::weak_ptr<sim::NetworkSim> network,
+                  std::string sender);
     ~RewardVideoAd();
     RewardVideoAd(const RewardVideoAd&) = delete;
     RewardVideoAd& operator=(const RewardVideoAd&) = delete;
@@ -58,6 +59,7 @@ private:
     const AdSlot _slot;
     const sim::AdBehaviour _behaviour;
     const std::weak_ptr<sim::NetworkSim> _network;
+    const std::string _sender;  // what this ad hands to the frame thread is sent as
     sim::CallbackGate _gate;
     mutable std::mutex _mutex;
     State _state = State::Ready;

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "engine/platform/MainThreadQueue.h"
+
 namespace sdk::sim {
 
 namespace {
@@ -19,6 +21,11 @@ Slot& TheSlot() {
 std::shared_ptr<AdStage> MakeStage(const AdSettings& settings) {
     auto stage = std::make_shared<AdStage>();
     stage->SetAutoClose(settings.presentation.autoClose);
+    // The device's screen belongs to the frame thread: what the networks put on it starts
+    // at the frame that receives it, like their callbacks.
+    stage->SetArrivalRoute([](std::function<void()> arrival) {
+        engine::MainThreadQueue::Instance().Post(std::move(arrival));
+    });
     return stage;
 }
 
@@ -31,6 +38,11 @@ AdRuntime::AdRuntime(const AdSettings& settings)
       _mediation(settings, _stage) {}
 
 AdRuntime::~AdRuntime() = default;
+
+bool AdRuntime::Idle() const {
+    constexpr std::chrono::milliseconds kNow{0};
+    return _tapAd.WaitIdle(kNow) && _mediation.WaitIdle(kNow);
+}
 
 AdRuntime& AdRuntime::Instance() {
     Slot& slot = TheSlot();

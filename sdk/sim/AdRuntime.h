@@ -29,6 +29,8 @@ public:
     mediation::MediationSdk& Mediation() { return _mediation; }
     android::IdentifierBridge& Identifiers() { return _identifiers; }
     const AdSettings& Settings() const { return _settings; }
+    // Whether both networks have nothing queued or running right now; it does not wait.
+    bool Idle() const;
 
     // The process-wide runtime; made on first use from AdSettings::LoadDefault() unless the
     // host installed one. Call it from the frame thread.

@@ -44,6 +44,46 @@ void AdStage::SetAutoClose(bool autoClose) {
     _autoClose = autoClose;
 }
 
+void AdStage::SetArrivalRoute(Route route) {
+    std::lock_guard lock(_mutex);
+    _route = std::move(route);
+}
+
+void AdStage::SendArrival(uint64_t id) {
+    Route route;
+    {
+        std::lock_guard lock(_mutex);
+        route = _route;
+    }
+    if (!route) return;
+    route([weak = weak_from_this(), id] {
+        if (auto stage = weak.lock()) stage->Arrive(id);
+    });
+}
+
+void AdStage::Arrive(uint64_t id) {
+    std::lock_guard lock(_mutex);
+    if (_video && _video->id == id) _video->arrived = true;
+    for (Banner& banner : _banners) {
+        if (banner.id == id) banner.arrived = true;
+    }
+    for (Timer& timer : _timers) {
+        if (timer.id != id || timer.arrived) continue;
+        timer.arrived = true;
+        timer.due += _now;
+    }
+}
+
+const AdStage::Video* AdStage::ArrivedVideoLocked() const {
+    return _video && _video->arrived ? &*_video : nullptr;
+}
+
+AdStage::Banner* AdStage::ArrivedBannerLocked(uint64_t bannerId) {
+    auto it = std::find_if(_banners.begin(), _banners.end(),
+                           [&](const Banner& b) { return b.id == bannerId && b.arrived; });
+    return it == _banners.end() ? nullptr : &*it;
+}
+
 void AdStage::Advance(double seconds) {
     if (!(seconds > 0.0)) return;
     Calls calls;
@@ -58,7 +98,7 @@ void AdStage::Advance(double seconds) {
 }
 
 void AdStage::AdvanceVideo(double seconds, Calls& calls) {
-    if (!_video) return;
+    if (!ArrivedVideoLocked()) return;
     Video& video = *_video;
     video.elapsed += seconds;
     if (!video.validShown && video.elapsed >= video.spec.validShowAfter) {
@@ -79,6 +119,7 @@ void AdStage::AdvanceVideo(double seconds, Calls& calls) {
 
 void AdStage::AdvanceBanners(double seconds, Calls& calls) {
     for (Banner& banner : _banners) {
+        if (!banner.arrived) continue;
         banner.elapsed += seconds;
         if (!banner.validShown && banner.elapsed >= banner.spec.validShowAfter) {
             banner.validShown = true;
@@ -95,8 +136,9 @@ void AdStage::AdvanceBanners(double seconds, Calls& calls) {
 
 void AdStage::TakeDueTimers(Calls& calls) {
     std::vector<Timer> due;
-    auto split = std::stable_partition(_timers.begin(), _timers.end(),
-                                       [this](const Timer& t) { return t.due > _now; });
+    auto split = std::stable_partition(_timers.begin(), _timers.end(), [this](const Timer& t) {
+        return !t.arrived || t.due > _now;
+    });
     std::move(split, _timers.end(), std::back_inserter(due));
     _timers.erase(split, _timers.end());
     std::stable_sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {
@@ -120,7 +162,7 @@ Rect AdStage::CloseButtonLocked() const {
 StageSnapshot AdStage::Snapshot() const {
     std::lock_guard lock(_mutex);
     StageSnapshot snapshot;
-    if (_video) {
+    if (ArrivedVideoLocked()) {
         VideoView view;
         view.id = _video->id;
         view.network = _video->spec.network;
@@ -131,6 +173,7 @@ StageSnapshot AdStage::Snapshot() const {
         snapshot.video = view;
     }
     for (const Banner& banner : _banners) {
+        if (!banner.arrived) continue;
         BannerView view{banner.id, banner.spec.network, banner.spec.rect, std::nullopt,
                         banner.creative};
         if (banner.spec.dislikable) {
@@ -147,7 +190,8 @@ bool AdStage::ClickClose() {
     Calls calls;
     {
         std::lock_guard lock(_mutex);
-        if (!_video || _video->elapsed < _video->spec.closableAfter) return false;
+        const Video* video = ArrivedVideoLocked();
+        if (!video || video->elapsed < video->spec.closableAfter) return false;
         CloseLocked(_video->completed, calls);
     }
     Run(calls);
@@ -158,8 +202,9 @@ bool AdStage::ClickVideo() {
     Calls calls;
     {
         std::lock_guard lock(_mutex);
-        if (!_video) return false;
-        Queue(calls, _video->spec.onClick);
+        const Video* video = ArrivedVideoLocked();
+        if (!video) return false;
+        Queue(calls, video->spec.onClick);
     }
     Run(calls);
     return true;
@@ -169,10 +214,9 @@ bool AdStage::ClickBanner(uint64_t bannerId) {
     Calls calls;
     {
         std::lock_guard lock(_mutex);
-        auto it = std::find_if(_banners.begin(), _banners.end(),
-                               [&](const Banner& b) { return b.id == bannerId; });
-        if (it == _banners.end()) return false;
-        Queue(calls, it->spec.onClick);
+        const Banner* banner = ArrivedBannerLocked(bannerId);
+        if (!banner) return false;
+        Queue(calls, banner->spec.onClick);
     }
     Run(calls);
     return true;
@@ -182,21 +226,24 @@ bool AdStage::Dislike(uint64_t bannerId) {
     Calls calls;
     {
         std::lock_guard lock(_mutex);
-        auto it = std::find_if(_banners.begin(), _banners.end(),
-                               [&](const Banner& b) { return b.id == bannerId; });
-        if (it == _banners.end() || !it->spec.dislikable) return false;
-        Queue(calls, it->spec.onDislike);
-        _banners.erase(it);
+        const Banner* banner = ArrivedBannerLocked(bannerId);
+        if (!banner || !banner->spec.dislikable) return false;
+        Queue(calls, banner->spec.onDislike);
+        std::erase_if(_banners, [&](const Banner& b) { return b.id == bannerId; });
     }
     Run(calls);
     return true;
 }
 
 std::optional<uint64_t> AdStage::ShowVideo(VideoSpec spec) {
-    std::lock_guard lock(_mutex);
-    if (_video) return std::nullopt;
-    const uint64_t id = _nextId++;
-    _video = Video{id, std::move(spec)};
+    uint64_t id = 0;
+    {
+        std::lock_guard lock(_mutex);
+        if (_video) return std::nullopt;  // one on screen, or one on its way there
+        id = _nextId++;
+        _video = Video{id, std::move(spec), !ArrivesLater()};
+    }
+    SendArrival(id);
     return id;
 }
 
@@ -216,11 +263,15 @@ void AdStage::CloseVideo(uint64_t videoId) {
 }
 
 uint64_t AdStage::ShowBanner(BannerSpec spec) {
-    std::lock_guard lock(_mutex);
-    const uint64_t id = _nextId++;
-    Banner banner{id, std::move(spec)};
-    banner.nextTurn = banner.spec.carouselSeconds;
-    _banners.push_back(std::move(banner));
+    uint64_t id = 0;
+    {
+        std::lock_guard lock(_mutex);
+        id = _nextId++;
+        Banner banner{id, std::move(spec), !ArrivesLater()};
+        banner.nextTurn = banner.spec.carouselSeconds;
+        _banners.push_back(std::move(banner));
+    }
+    SendArrival(id);
     return id;
 }
 
@@ -230,9 +281,15 @@ void AdStage::RemoveBanner(uint64_t bannerId) {
 }
 
 uint64_t AdStage::After(double seconds, std::function<void()> task) {
-    std::lock_guard lock(_mutex);
-    const uint64_t id = _nextId++;
-    _timers.push_back(Timer{id, _now + std::max(0.0, seconds), std::move(task)});
+    uint64_t id = 0;
+    {
+        std::lock_guard lock(_mutex);
+        id = _nextId++;
+        const bool later = ArrivesLater();
+        const double wait = std::max(0.0, seconds);
+        _timers.push_back(Timer{id, later ? wait : _now + wait, !later, std::move(task)});
+    }
+    SendArrival(id);
     return id;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -55,7 +56,13 @@ struct StageSnapshot {
 // Time on the stage is what the host feeds to Advance (real frame time in a window, the fixed
 // delta when headless), so videos, valid displays, carousels and held-back callbacks run at
 // the speed of the frames.
-class AdStage {
+//
+// What the simulators put on the stage from their threads (a video, a banner, a timer) starts
+// at a frame, not at a moment of real time: once a host has given the stage a way to its
+// frame thread (SetArrivalRoute), a new video, banner or timer waits unseen, untimed and
+// untouchable until its arrival has come through that route. So a session that records what
+// reached its frame thread, frame by frame, meets every ad at the same frame again.
+class AdStage : public std::enable_shared_from_this<AdStage> {
 public:
     struct VideoSpec {
         std::string network;
@@ -93,6 +100,11 @@ public:
     float DensityDpi() const;
     // A finished video closes by itself (headless hosts). Off by default.
     void SetAutoClose(bool autoClose);
+    // How an arrival reaches the frame thread: `route` is handed the step that lets the new
+    // video, banner or timer start. Without a route (the default) everything starts at once.
+    // The stage must be owned by a shared_ptr once a route is set.
+    using Route = std::function<void(std::function<void()>)>;
+    void SetArrivalRoute(Route route);
 
     // --- frame thread ----------------------------------------------------------------------
     // Moves stage time on by `seconds` (values <= 0 do nothing).
@@ -124,6 +136,7 @@ private:
     struct Video {
         uint64_t id = 0;
         VideoSpec spec;
+        bool arrived = true;
         double elapsed = 0.0;
         bool validShown = false;
         bool completed = false;
@@ -131,6 +144,7 @@ private:
     struct Banner {
         uint64_t id = 0;
         BannerSpec spec;
+        bool arrived = true;
         double elapsed = 0.0;
         bool validShown = false;
         double nextTurn = 0.0;
@@ -138,11 +152,19 @@ private:
     };
     struct Timer {
         uint64_t id = 0;
-        double due = 0.0;
+        double due = 0.0;  // until it arrives: the seconds it waits from its arrival
+        bool arrived = true;
         std::function<void()> task;
     };
     using Calls = std::vector<std::function<void()>>;
 
+    // Whether what is put on the stage now waits for its arrival; under the lock.
+    bool ArrivesLater() const { return static_cast<bool>(_route); }
+    // Sends the arrival of `id` along the route (without the lock held).
+    void SendArrival(uint64_t id);
+    void Arrive(uint64_t id);
+    const Video* ArrivedVideoLocked() const;
+    Banner* ArrivedBannerLocked(uint64_t bannerId);
     void AdvanceVideo(double seconds, Calls& calls);
     void AdvanceBanners(double seconds, Calls& calls);
     void TakeDueTimers(Calls& calls);
@@ -155,6 +177,7 @@ private:
     int _height = 1920;
     float _dpi = 480.0f;
     bool _autoClose = false;
+    Route _route;
     double _now = 0.0;
     uint64_t _nextId = 1;
     std::optional<Video> _video;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/MainThreadQueue.h"
+
 namespace sdk::sim {
 
 NetworkSim::NetworkSim(std::string network, NetworkSettings settings,
@@ -33,26 +35,41 @@ void NetworkSim::SetSettings(NetworkSettings settings, PresentationSettings pres
     _presentation = presentation;
 }
 
-void NetworkSim::Post(Worker::Task task, std::chrono::milliseconds delay) {
-    _worker.Post(std::move(task), delay);
+std::string NetworkSim::NewSender(std::string_view kind) {
+    return _network + " " + std::string(kind) + " " + std::to_string(++_senders);
 }
 
-void NetworkSim::Emit(const AdBehaviour& behaviour, std::string_view name, Worker::Task callback) {
+Worker::Task NetworkSim::AsSender(const std::string& sender, Worker::Task task) {
+    if (sender.empty()) return task;
+    return [sender, task = std::move(task)] {
+        const engine::MainThreadQueue::Channel open(sender);
+        task();
+    };
+}
+
+void NetworkSim::Post(Worker::Task task, std::chrono::milliseconds delay,
+                      const std::string& sender) {
+    if (!task) return;
+    _worker.Post(AsSender(sender, std::move(task)), delay);
+}
+
+void NetworkSim::Emit(const AdBehaviour& behaviour, std::string_view name, Worker::Task callback,
+                      const std::string& sender) {
     const bool twice = !behaviour.deliverTwice.empty() && behaviour.deliverTwice == name;
-    if (twice) EmitOnce(behaviour, name, callback);
-    EmitOnce(behaviour, name, std::move(callback));
+    if (twice) EmitOnce(behaviour, name, callback, sender);
+    EmitOnce(behaviour, name, std::move(callback), sender);
 }
 
 void NetworkSim::EmitOnce(const AdBehaviour& behaviour, std::string_view name,
-                          Worker::Task callback) {
+                          Worker::Task callback, const std::string& sender) {
     const bool held = !behaviour.delayCallback.empty() && behaviour.delayCallback == name;
     if (!held) {
-        Post(std::move(callback));
+        Post(std::move(callback), std::chrono::milliseconds(0), sender);
         return;
     }
     std::weak_ptr<NetworkSim> weak = weak_from_this();
-    _stage->After(behaviour.delaySeconds, [weak, callback = std::move(callback)] {
-        if (auto sim = weak.lock()) sim->Post(callback);
+    _stage->After(behaviour.delaySeconds, [weak, sender, callback = std::move(callback)] {
+        if (auto sim = weak.lock()) sim->Post(callback, std::chrono::milliseconds(0), sender);
     });
 }
 
@@ -71,10 +88,10 @@ std::optional<AdError> NetworkSim::LoadFailure(const AdBehaviour& behaviour) con
     return std::nullopt;
 }
 
-std::function<void()> NetworkSim::Relay(Worker::Task task) {
+std::function<void()> NetworkSim::Relay(Worker::Task task, std::string sender) {
     std::weak_ptr<NetworkSim> weak = weak_from_this();
-    return [weak, task = std::move(task)] {
-        if (auto sim = weak.lock()) sim->Post(task);
+    return [weak, sender = std::move(sender), task = std::move(task)] {
+        if (auto sim = weak.lock()) sim->Post(task, std::chrono::milliseconds(0), sender);
     };
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/MainThreadQueue.h"
 
 namespace sdk::sim {
 
@@ -57,6 +58,8 @@ bool Worker::WaitIdle(std::chrono::milliseconds timeout) const {
 }
 
 void Worker::Run() {
+    // What this thread hands to the frame thread outside any sender's task is the worker's own.
+    const engine::MainThreadQueue::Channel channel(_name);
     std::unique_lock lock(_mutex);
     while (!_stopping) {
         if (_queue.empty()) {

@@ -76,11 +76,12 @@ std::optional<PrivacyAnswers> TapAdSdk::Privacy() const {
 }
 
 std::shared_ptr<TapRewardVideoAd> TapAdSdk::CreateRewardVideoAd(const AdRequest& request) {
-    return std::make_shared<TapRewardVideoAd>(request, _network);
+    return std::make_shared<TapRewardVideoAd>(request, _network,
+                                              _network->NewSender("reward video"));
 }
 
 std::shared_ptr<TapBannerAd> TapAdSdk::CreateBannerAd(const AdRequest& request) {
-    return std::make_shared<TapBannerAd>(request, _network);
+    return std::make_shared<TapBannerAd>(request, _network, _network->NewSender("banner"));
 }
 
 void TapAdSdk::RequestPermissionIfNecessary() {

@@ -6,8 +6,9 @@
 
 namespace sdk::taptap {
 
-TapBannerAd::TapBannerAd(AdRequest request, std::weak_ptr<sim::NetworkSim> network)
-    : _request(std::move(request)), _network(std::move(network)) {}
+TapBannerAd::TapBannerAd(AdRequest request, std::weak_ptr<sim::NetworkSim> network,
+                         std::string sender)
+    : _request(std::move(request)), _network(std::move(network)), _sender(std::move(sender)) {}
 
 TapBannerAd::~TapBannerAd() {
     if (auto network = _network.lock(); network && _bannerId != 0) {
@@ -43,7 +44,7 @@ void TapBannerAd::Load() {
         _behaviour = behaviour;
     }
     auto self = shared_from_this();
-    network->Post([self] { self->FinishLoad(); }, network->LoadDelay(behaviour));
+    network->Post([self] { self->FinishLoad(); }, network->LoadDelay(behaviour), _sender);
 }
 
 void TapBannerAd::FinishLoad() {
@@ -107,7 +108,8 @@ void TapBannerAd::Show() {
         }
         _state = State::Shown;
     }
-    network->Post([self = shared_from_this()] { self->StartShowing(); });
+    network->Post([self = shared_from_this()] { self->StartShowing(); }, sim::NetworkSim::kAtOnce,
+                  _sender);
 }
 
 void TapBannerAd::StartShowing() {
@@ -124,16 +126,20 @@ void TapBannerAd::StartShowing() {
     spec.network = network->Network();
     spec.rect = PlaceOnScreen(network->Stage());
     spec.validShowAfter = presentation.validShowSeconds;
-    spec.onValidShow = network->Relay([weak] {
-        if (auto ad = weak.lock()) {
-            ad->EmitInteraction("OnAdValidShow", [ad](auto& l) { l.OnAdValidShow(ad); });
-        }
-    });
-    spec.onClick = network->Relay([weak] {
-        if (auto ad = weak.lock()) {
-            ad->EmitInteraction("OnAdClick", [ad](auto& l) { l.OnAdClick(ad); });
-        }
-    });
+    spec.onValidShow = network->Relay(
+        [weak] {
+            if (auto ad = weak.lock()) {
+                ad->EmitInteraction("OnAdValidShow", [ad](auto& l) { l.OnAdValidShow(ad); });
+            }
+        },
+        _sender);
+    spec.onClick = network->Relay(
+        [weak] {
+            if (auto ad = weak.lock()) {
+                ad->EmitInteraction("OnAdClick", [ad](auto& l) { l.OnAdClick(ad); });
+            }
+        },
+        _sender);
     EmitInteraction("OnAdShow", [self](auto& l) { l.OnAdShow(self); });
     const uint64_t id = network->Stage().ShowBanner(std::move(spec));
     std::lock_guard lock(_mutex);
@@ -170,7 +176,8 @@ void TapBannerAd::Emit(std::string_view name, std::function<void()> body) {
     auto network = _network.lock();
     if (!network) return;
     auto self = shared_from_this();
-    network->Emit(_behaviour, name, [self, body = std::move(body)] { self->_gate.Run(body); });
+    network->Emit(
+        _behaviour, name, [self, body = std::move(body)] { self->_gate.Run(body); }, _sender);
 }
 
 void TapBannerAd::EmitLoad(std::string_view name,

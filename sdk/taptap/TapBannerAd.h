@@ -23,7 +23,7 @@ class TapBannerAd : public std::enable_shared_from_this<TapBannerAd> {
 public:
     static constexpr std::string_view kAdType = "Banner";
 
-    TapBannerAd(AdRequest request, std::weak_ptr<sim::NetworkSim> network);
+    TapBannerAd(AdRequest request, std::weak_ptr<sim::NetworkSim> network, std::string sender);
     ~TapBannerAd();
     TapBannerAd(const TapBannerAd&) = delete;
     TapBannerAd& operator=(const TapBannerAd&) = delete;
@@ -60,6 +60,7 @@ private:
 
     const AdRequest _request;
     const std::weak_ptr<sim::NetworkSim> _network;
+    const std::string _sender;  // what this ad hands to the frame thread is sent as
     sim::CallbackGate _gate;
     mutable std::mutex _mutex;
     State _state = State::Idle;

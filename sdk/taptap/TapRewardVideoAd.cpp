@@ -5,8 +5,9 @@
 
 namespace sdk::taptap {
 
-TapRewardVideoAd::TapRewardVideoAd(AdRequest request, std::weak_ptr<sim::NetworkSim> network)
-    : _request(std::move(request)), _network(std::move(network)) {}
+TapRewardVideoAd::TapRewardVideoAd(AdRequest request, std::weak_ptr<sim::NetworkSim> network,
+                                   std::string sender)
+    : _request(std::move(request)), _network(std::move(network)), _sender(std::move(sender)) {}
 
 TapRewardVideoAd::~TapRewardVideoAd() {
     if (auto network = _network.lock(); network && _videoId != 0) {
@@ -43,7 +44,7 @@ void TapRewardVideoAd::Load() {
     }
     const auto delay = network->LoadDelay(network->Settings().rewardVideo);
     auto self = shared_from_this();
-    network->Post([self] { self->FinishLoad(); }, delay);
+    network->Post([self] { self->FinishLoad(); }, delay, _sender);
 }
 
 void TapRewardVideoAd::FinishLoad() {
@@ -89,7 +90,7 @@ void TapRewardVideoAd::Show() {
         _state = State::Showing;
     }
     auto self = shared_from_this();
-    network->Post([self] { self->StartShowing(); });
+    network->Post([self] { self->StartShowing(); }, sim::NetworkSim::kAtOnce, _sender);
 }
 
 void TapRewardVideoAd::StartShowing() {
@@ -125,10 +126,12 @@ void TapRewardVideoAd::StartShowing() {
 sim::AdStage::VideoSpec TapRewardVideoAd::MakeVideoSpec(sim::NetworkSim& network) {
     const auto presentation = network.Presentation();
     std::weak_ptr<TapRewardVideoAd> weak = weak_from_this();
-    auto relay = [&network, weak](void (TapRewardVideoAd::*step)()) {
-        return network.Relay([weak, step] {
-            if (auto ad = weak.lock()) ((*ad).*step)();
-        });
+    auto relay = [&network, weak, this](void (TapRewardVideoAd::*step)()) {
+        return network.Relay(
+            [weak, step] {
+                if (auto ad = weak.lock()) ((*ad).*step)();
+            },
+            _sender);
     };
     sim::AdStage::VideoSpec spec;
     spec.network = network.Network();
@@ -140,10 +143,12 @@ sim::AdStage::VideoSpec TapRewardVideoAd::MakeVideoSpec(sim::NetworkSim& network
     spec.onValidShow = relay(&TapRewardVideoAd::OnStageValidShow);
     spec.onClick = relay(&TapRewardVideoAd::OnStageClick);
     spec.onComplete = relay(&TapRewardVideoAd::OnStageComplete);
-    auto closed = [&network, weak](bool completed) {
-        return network.Relay([weak, completed] {
-            if (auto ad = weak.lock()) ad->OnStageClosed(completed);
-        });
+    auto closed = [&network, weak, this](bool completed) {
+        return network.Relay(
+            [weak, completed] {
+                if (auto ad = weak.lock()) ad->OnStageClosed(completed);
+            },
+            _sender);
     };
     spec.onClosed = [whole = closed(true), cut = closed(false)](bool completed) {
         completed ? whole() : cut();
@@ -206,7 +211,8 @@ void TapRewardVideoAd::Emit(std::string_view name, std::function<void()> body) {
     auto network = _network.lock();
     if (!network) return;
     auto self = shared_from_this();
-    network->Emit(_behaviour, name, [self, body = std::move(body)] { self->_gate.Run(body); });
+    network->Emit(
+        _behaviour, name, [self, body = std::move(body)] { self->_gate.Run(body); }, _sender);
 }
 
 void TapRewardVideoAd::EmitLoad(std::string_view name,

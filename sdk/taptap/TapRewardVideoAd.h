@@ -24,7 +24,7 @@ public:
     // Code given to OnRewardVerify when the reward is not verified.
     static constexpr int kRewardNotVerified = 50001;
 
-    TapRewardVideoAd(AdRequest request, std::weak_ptr<sim::NetworkSim> network);
+    TapRewardVideoAd(AdRequest request, std::weak_ptr<sim::NetworkSim> network, std::string sender);
     ~TapRewardVideoAd();
     TapRewardVideoAd(const TapRewardVideoAd&) = delete;
     TapRewardVideoAd& operator=(const TapRewardVideoAd&) = delete;
@@ -62,6 +62,7 @@ private:
 
     const AdRequest _request;
     const std::weak_ptr<sim::NetworkSim> _network;
+    const std::string _sender;  // what this ad hands to the frame thread is sent as
     sim::CallbackGate _gate;
     mutable std::mutex _mutex;
     State _state = State::Idle;

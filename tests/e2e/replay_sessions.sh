@@ -46,14 +46,6 @@ same_save() {
     return 0
 }
 
-# A known fault, still open: now and then a replay waits in vain for a network answer in the
-# frame its recording had it (a race between the simulated networks' threads and the replayed
-# drain). It is reported, not counted, until it is mended; every other difference fails.
-lost_answer() {  # lost_answer NAME ERR_FILE
-    grep -q "waited in vain for an answer the recording delivered there" "$2" || return 1
-    echo "KNOWN FAULT $1: the replay lost the frame of a network answer (not counted)"
-}
-
 # check NAME SCRIPT: records SCRIPT headless, replays it headless and in a window.
 check() {
     local name="$1" script="$work/$1.script"
@@ -64,7 +56,6 @@ check() {
         { report_failure "$name (recording)" $? "$work/$name.err"; failures=$((failures + 1)); return; }
     "$tezmo" --replay "$work/$name.tzreplay" --data-dir "$work/$name.headless" \
         --screenshot "$work/$name.headless.png" >/dev/null 2>"$work/$name.err" || {
-        lost_answer "$name (headless replay)" "$work/$name.err" && return
         report_failure "$name (headless replay)" 1 "$work/$name.err"; failures=$((failures + 1)); return; }
     same_save "$name headless" "$work/$name.rec" "$work/$name.headless" || return
     cmp -s "$work/$name.recorded.png" "$work/$name.headless.png" ||
@@ -73,7 +64,6 @@ check() {
         DISPLAY="$display" "$tezmo" --replay "$work/$name.tzreplay" --window --replay-pace 0 \
             --data-dir "$work/$name.window" --screenshot "$work/$name.window.png" \
             >/dev/null 2>"$work/$name.err" || {
-            lost_answer "$name (window replay)" "$work/$name.err" && return
             report_failure "$name (window replay)" 1 "$work/$name.err"; failures=$((failures + 1)); return; }
         same_save "$name window" "$work/$name.rec" "$work/$name.window" || return
         cmp -s "$work/$name.recorded.png" "$work/$name.window.png" ||

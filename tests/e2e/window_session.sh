@@ -228,15 +228,10 @@ grep -rq 'Coin' "$work/data" || fail "no save with the coins in the data directo
 recorded=$(ls "$work/data/replays/"*.tzreplay 2>/dev/null | head -1)
 [ -n "$recorded" ] || fail "the window session left no replay in the data directory"
 if ! "$tezmo" --replay "$recorded" --data-dir "$work/replayed" >/dev/null 2>"$work/replay.err"; then
-    # A known fault, still open: a replay may wait in vain for a network answer in the frame its
-    # recording had it. Reported, not counted, until it is mended; anything else fails.
-    grep -q "waited in vain for an answer the recording delivered there" "$work/replay.err" ||
-        { tail -3 "$work/replay.err"; fail "the window session's replay did not play to its end"; }
-    echo "KNOWN FAULT window_session: the replay lost the frame of a network answer (not counted)"
-    replay_lost=1
+    tail -3 "$work/replay.err"
+    fail "the window session's replay did not play to its end"
 fi
 for file in prefs.json run.json; do
-    [ -n "${replay_lost:-}" ] && break
     if [ -e "$work/data/$file" ] || [ -e "$work/replayed/$file" ]; then
         cmp -s "$work/data/$file" "$work/replayed/$file" ||
             fail "the replay of the window session ends with another $file"

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,7 +57,8 @@ protected:
             frame.events.pointerEvents.push_back(
                 {engine::InputEvent::Type::PointerMove, {static_cast<float>(k), 1.0f}});
         }
-        frame.delivered = static_cast<size_t>(i % 3);
+        for (int k = 0; k < i % 3; ++k)
+            frame.delivered.push_back(engine::MainThreadQueue::ChannelOf("sdk") + k);
         if (i == 5) frame.outside.emplace_back("user-id", "00ff");
         return frame;
     }
@@ -193,23 +195,39 @@ TEST(ReplayDecoder, ValuesPastTheEndOrOutOfBoundsFailAndStayFailed) {
     EXPECT_TRUE(tooLong.failed());
 }
 
-TEST(ReplayQueue, AReplayedDrainWaitsForTheRecordedAnswersAndRunsThoseAlone) {
+TEST(ReplayQueue, AReplayedDrainWaitsForTheRecordedSendersAndRunsTheirsInTheRecordedOrder) {
     engine::MainThreadQueue& queue = engine::MainThreadQueue::Instance();
     queue.Drain();
-    std::atomic<int> ran = 0;
-    queue.ExpectNextDrain(2);
-    std::thread sdk([&] {
-        for (int i = 0; i < 3; ++i)
-            queue.Post([&] { ++ran; });
-    });
+    const uint32_t video = engine::MainThreadQueue::ChannelOf("video");
+    const uint32_t banner = engine::MainThreadQueue::ChannelOf("banner");
+    std::mutex mutex;
+    std::vector<std::string> ran;
+    auto sender = [&](const char* name, int count) {
+        return std::thread([&, name, count] {
+            const engine::MainThreadQueue::Channel channel(name);
+            for (int i = 0; i < count; ++i) {
+                queue.Post([&, name, i] {
+                    std::lock_guard lock(mutex);
+                    ran.push_back(std::string(name) + std::to_string(i));
+                });
+            }
+        });
+    };
+    // The recording had the banner's first answer, then the video's two; the live senders race.
+    queue.ExpectNextDrain(std::vector<uint32_t>{banner, video, video});
+    std::thread videos = sender("video", 3);
+    std::thread banners = sender("banner", 2);
     queue.Drain();
-    EXPECT_EQ(ran, 2);
-    EXPECT_EQ(queue.LastDrained(), 2u);
+    EXPECT_EQ(ran, (std::vector<std::string>{"banner0", "video0", "video1"}));
+    EXPECT_EQ(queue.LastDrained(), (std::vector<uint32_t>{banner, video, video}));
     EXPECT_FALSE(queue.MissedLastDrain());
-    sdk.join();
+    videos.join();
+    banners.join();
+    EXPECT_EQ(queue.Pending(), 2u);
     queue.ExpectNextDrain(std::nullopt);
     queue.Drain();
-    EXPECT_EQ(ran, 3);
+    EXPECT_EQ(ran.size(), 5u);
+    EXPECT_NE(engine::MainThreadQueue::ChannelOf(""), 0u);
 }
 
 }  // namespace

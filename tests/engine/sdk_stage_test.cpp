@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -151,4 +153,51 @@ TEST(SdkStage, ScreenDensityOfZeroCountsAs160) {
     stage.SetScreen(720, 1280, 0.0f);
     EXPECT_EQ(stage.ScreenWidth(), 720);
     EXPECT_FLOAT_EQ(stage.DensityDpi(), 160.0f);
+}
+
+TEST(SdkStage, WhatArrivesThroughARouteStartsOnlyWhenItsArrivalRuns) {
+    auto stage = std::make_shared<AdStage>();
+    std::vector<std::function<void()>> arrivals;
+    stage->SetArrivalRoute([&](std::function<void()> arrival) { arrivals.push_back(arrival); });
+    VideoEvents video;
+    std::vector<std::string> timers;
+    ASSERT_TRUE(stage->ShowVideo(video.Spec(2.0, 2.0)));
+    const uint64_t banner = stage->ShowBanner(AdStage::BannerSpec{});
+    stage->After(1.0, [&] { timers.push_back("timer"); });
+    // Unseen, untimed and untouchable while on its way, yet it holds the one video place.
+    stage->Advance(5.0);
+    EXPECT_FALSE(stage->Snapshot().video);
+    EXPECT_TRUE(stage->Snapshot().banners.empty());
+    EXPECT_FALSE(stage->ClickVideo());
+    EXPECT_FALSE(stage->ClickBanner(banner));
+    EXPECT_FALSE(stage->ShowVideo(video.Spec()));
+    EXPECT_TRUE(video.events.empty());
+    EXPECT_TRUE(timers.empty());
+    ASSERT_EQ(arrivals.size(), 3u);
+    for (auto& arrival : arrivals)
+        arrival();
+    // Times count from the arrival.
+    stage->Advance(0.5);
+    EXPECT_TRUE(timers.empty());
+    ASSERT_TRUE(stage->Snapshot().video);
+    EXPECT_DOUBLE_EQ(stage->Snapshot().video->remainingSeconds, 1.5);
+    EXPECT_EQ(stage->Snapshot().banners.size(), 1u);
+    stage->Advance(0.5);
+    EXPECT_EQ(timers, std::vector<std::string>{"timer"});
+    EXPECT_EQ(video.events, std::vector<std::string>{"valid"});
+}
+
+TEST(SdkStage, AnArrivalForWhatWasTakenOffOrOutlivedItsStageDoesNothing) {
+    auto stage = std::make_shared<AdStage>();
+    std::vector<std::function<void()>> arrivals;
+    stage->SetArrivalRoute([&](std::function<void()> arrival) { arrivals.push_back(arrival); });
+    VideoEvents video;
+    const auto id = stage->ShowVideo(video.Spec());
+    ASSERT_TRUE(id);
+    stage->RemoveVideo(*id);
+    arrivals.front()();
+    EXPECT_FALSE(stage->Snapshot().video);
+    ASSERT_TRUE(stage->ShowVideo(video.Spec()));
+    stage.reset();
+    arrivals.back()();  // the stage is gone: nothing to reach
 }

@@ -12,12 +12,39 @@ namespace host {
 
 namespace {
 
-double median(std::vector<int> values) {
+template <typename Number>
+double median(std::vector<Number> values) {
     if (values.empty()) return 0.0;
     std::sort(values.begin(), values.end());
     const size_t middle = values.size() / 2;
     if (values.size() % 2 == 1) return values[middle];
     return (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// Each source's median share of a run's damage dealt, over the runs that dealt any; a source
+// a run did not use counts as a share of 0 in that run.
+nlohmann::ordered_json median_damage_shares(const std::vector<RunRecord>& records) {
+    std::map<std::string, std::vector<double>> shares;
+    size_t runs = 0;
+    for (const RunRecord& record : records) {
+        if (!record.report) continue;
+        double total = 0.0;
+        for (const auto& [source, damage] : record.report->damageDealt)
+            total += damage;
+        if (total <= 0.0) continue;
+        for (const auto& [source, damage] : record.report->damageDealt) {
+            std::vector<double>& of = shares[source];
+            of.resize(runs, 0.0);
+            of.push_back(damage / total);
+        }
+        ++runs;
+    }
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (auto& [source, of] : shares) {
+        of.resize(runs, 0.0);
+        out[source] = std::round(median(std::move(of)) * 1000.0) / 1000.0;
+    }
+    return out;
 }
 
 }  // namespace
@@ -38,6 +65,7 @@ std::string RunLine(const RunRecord& record) {
     line["end"] = record.end;
     if (!record.error.empty()) line["error"] = record.error;
     if (!record.stuck.empty()) line["stuck"] = record.stuck;
+    if (record.report) line["report"] = nlohmann::ordered_json::parse(record.report->ToJson());
     return line.dump();
 }
 
@@ -74,6 +102,7 @@ std::string SummaryLine(const std::vector<RunRecord>& records, double wallSecond
         takenIds.push_back(id);
     summary["offered_ids"] = offeredIds;
     summary["taken_ids"] = takenIds;
+    summary["median_damage_share"] = median_damage_shares(records);
     summary["game_seconds"] = std::round(gameSeconds * 10.0) / 10.0;
     summary["wall_seconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
     summary["time_warp"] = wallSeconds > 0.0 ? std::round(gameSeconds / wallSeconds) : 0.0;

@@ -17,6 +17,7 @@
 #include "game/role/SuperMan.h"
 #include "game/system/GrowupSystem.h"
 #include "game/system/RefereeSystem.h"
+#include "game/system/RunReporter.h"
 #include "third/EventManager.h"
 
 namespace host {
@@ -91,11 +92,14 @@ RunRecord AutoplayBot::play(RunRecord record) {
     read_result(record);
     // A stopped host leaves the battle where it is.
     if (record.end == "stopped") return record;
+    if (record.end == "turn_limit") Tezmo::RunReporter::Instance().NoteEnd(record.end);
     record.stranded = !go_home(record);
     if (record.stranded && record.end != "error") {
         record.end = "error";
         record.error = "could not return home";
     }
+    const Tezmo::RunReporter& reporter = Tezmo::RunReporter::Instance();
+    if (!record.stranded && !reporter.IsOpen()) record.report = reporter.Current();
     return record;
 }
 

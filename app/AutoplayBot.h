@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "ChainPlanner.h"
+#include "data/RunReport.h"
 
 namespace Tezmo {
 class RefereeSystem;
@@ -36,6 +38,8 @@ struct RunRecord {
     std::string stuck;
     size_t liveObjects = 0;  // scene objects alive at home before the run
     bool stranded = false;   // the bot could not get back home: no further run can start
+    // The run report the game wrote when the run was banked; nothing when it was not.
+    std::optional<Tezmo::RunReport> report;
 };
 
 // Plays one run from the home screen and back, as a player would: presses the fight button,

@@ -26,7 +26,8 @@ Json ToJson(const RunRecord& record) {
                 {"gameSeconds", record.gameSeconds},
                 {"end", record.end},
                 {"error", record.error},
-                {"liveObjects", record.liveObjects}};
+                {"liveObjects", record.liveObjects},
+                {"report", record.report ? Json::parse(record.report->ToJson()) : Json()}};
 }
 
 RunRecord FromJson(const Json& json) {
@@ -44,6 +45,11 @@ RunRecord FromJson(const Json& json) {
     record.end = json.at("end").get<std::string>();
     record.error = json.at("error").get<std::string>();
     record.liveObjects = json.at("liveObjects").get<size_t>();
+    if (const Json& report = json.at("report"); !report.is_null()) {
+        record.report = Tezmo::RunReport::FromJson(report.dump());
+        if (!record.report)
+            throw Json::other_error::create(501, "a run's report is damaged", &json);
+    }
     return record;
 }
 

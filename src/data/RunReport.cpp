@@ -1,6 +1,8 @@
 #include "data/RunReport.h"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
 #include <nlohmann/json.hpp>
 
 namespace Tezmo {
@@ -19,7 +21,92 @@ nlohmann::ordered_json counts(const std::map<Key, int>& values) {
     return out;
 }
 
+// Reading stops at the first member that is not what ToJson writes.
+struct Damaged {};
+
+constexpr size_t kMostEntries = 100000;
+
+int Count(const nlohmann::json& value) {
+    if (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > INT_MAX)
+        throw Damaged{};
+    return value.get<int>();
+}
+
+int CountOf(const nlohmann::json& line, const char* name) {
+    const auto found = line.find(name);
+    if (found == line.end()) throw Damaged{};
+    return Count(*found);
+}
+
+const nlohmann::json& Object(const nlohmann::json& line, const char* name) {
+    const auto found = line.find(name);
+    if (found == line.end() || !found->is_object() || found->size() > kMostEntries) throw Damaged{};
+    return *found;
+}
+
+std::map<std::string, int> Counts(const nlohmann::json& line, const char* name) {
+    std::map<std::string, int> out;
+    for (const auto& [key, value] : Object(line, name).items())
+        out[key] = Count(value);
+    return out;
+}
+
+std::map<int, int> CountsById(const nlohmann::json& line, const char* name) {
+    std::map<int, int> out;
+    for (const auto& [key, value] : Object(line, name).items()) {
+        int id = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+        if (error != std::errc{} || end != key.data() + key.size()) throw Damaged{};
+        out[id] = Count(value);
+    }
+    return out;
+}
+
+RunReport Read(const nlohmann::json& line) {
+    if (!line.is_object()) throw Damaged{};
+    RunReport report;
+    if (const auto seed = line.find("seed"); seed != line.end()) {
+        if (!seed->is_number_unsigned()) throw Damaged{};
+        report.seed = seed->get<uint64_t>();
+    }
+    report.wave = CountOf(line, "wave");
+    report.turns = CountOf(line, "turns");
+    report.gold = CountOf(line, "gold");
+    report.kills = CountsById(line, "kills");
+    report.damageDealt = Counts(line, "damage_dealt");
+    report.damageTaken = Counts(line, "damage_taken");
+    report.longestChain = CountOf(line, "longest_chain");
+    const auto strengths = line.find("strengths");
+    if (strengths == line.end() || !strengths->is_array() || strengths->size() > kMostEntries)
+        throw Damaged{};
+    for (const nlohmann::json& taken : *strengths) {
+        if (!taken.is_object()) throw Damaged{};
+        report.strengths.push_back({CountOf(taken, "id"), CountOf(taken, "wave")});
+    }
+    const auto revived = line.find("revived");
+    if (revived == line.end() || !revived->is_boolean()) throw Damaged{};
+    report.revived = revived->get<bool>();
+    if (const auto continued = line.find("continued"); continued != line.end()) {
+        if (!continued->is_boolean()) throw Damaged{};
+        report.continued = continued->get<bool>();
+    }
+    const auto end = line.find("end");
+    if (end == line.end() || !end->is_string()) throw Damaged{};
+    report.end = end->get<std::string>();
+    return report;
+}
+
 }  // namespace
+
+std::optional<RunReport> RunReport::FromJson(std::string_view text) {
+    const nlohmann::json line = nlohmann::json::parse(text, nullptr, false);
+    if (line.is_discarded()) return std::nullopt;
+    try {
+        return Read(line);
+    } catch (const Damaged&) {
+        return std::nullopt;
+    }
+}
 
 void RunReport::AddDamageDealt(const std::string& source, int damage) {
     if (damage <= 0) return;

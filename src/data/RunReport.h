@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tezmo {
@@ -14,6 +15,8 @@ struct RunReport {
     struct StrengthTaken {
         int id = 0;
         int wave = 0;
+
+        bool operator==(const StrengthTaken&) const = default;
     };
 
     std::optional<uint64_t> seed;  // unknown for a run abandoned from an earlier session
@@ -35,6 +38,10 @@ struct RunReport {
     void NoteChain(int length);
     // One JSON object on one line, without a line end.
     std::string ToJson() const;
+    // A report as ToJson wrote it; nothing when the text is not wholly one (a damaged file).
+    static std::optional<RunReport> FromJson(std::string_view text);
+
+    bool operator==(const RunReport&) const = default;
 };
 
 }  // namespace Tezmo

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/RunReport.h"
+
 namespace Tezmo {
 
 // What a battle needs to go on from the start of a player's turn, as run.json keeps it.
@@ -75,6 +77,9 @@ struct RunSnapshot {
     std::vector<int> bricks;
     // The game's random source.
     std::string random;
+    // The run report's totals so far; nothing in a file written before they were kept, or when
+    // they were damaged (the run goes on, its report marked as continued).
+    std::optional<RunReport> report;
 };
 
 }  // namespace Tezmo

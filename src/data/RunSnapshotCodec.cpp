@@ -208,6 +208,9 @@ RunSnapshot ReadSnapshot(const OrderedJson& json) {
         Fail("the snapshot's random state is not a text of a sane size");
     }
     snapshot.random = random.get<std::string>();
+    // Optional, and never worth the run: a report that does not read is left out.
+    if (const auto report = json.find("report"); report != json.end())
+        snapshot.report = RunReport::FromJson(report->dump());
     return snapshot;
 }
 
@@ -217,18 +220,19 @@ std::string RunSnapshotCodec::Write(const RunSnapshot& snapshot) {
     OrderedJson monsters = OrderedJson::array();
     for (const RunSnapshot::Monster& monster : snapshot.monsters)
         monsters.push_back(WriteMonster(monster));
-    const OrderedJson json{{"version", RunSnapshot::FormatVersion},
-                           {"serial", snapshot.serial},
-                           {"tables", snapshot.tables},
-                           {"wave", snapshot.wave},
-                           {"round", snapshot.round},
-                           {"gold", snapshot.gold},
-                           {"reliveTime", snapshot.reliveTime},
-                           {"hero", WriteHero(snapshot.hero)},
-                           {"monsters", monsters},
-                           {"monstersMade", snapshot.monstersMade},
-                           {"bricks", snapshot.bricks},
-                           {"random", snapshot.random}};
+    OrderedJson json{{"version", RunSnapshot::FormatVersion},
+                     {"serial", snapshot.serial},
+                     {"tables", snapshot.tables},
+                     {"wave", snapshot.wave},
+                     {"round", snapshot.round},
+                     {"gold", snapshot.gold},
+                     {"reliveTime", snapshot.reliveTime},
+                     {"hero", WriteHero(snapshot.hero)},
+                     {"monsters", monsters},
+                     {"monstersMade", snapshot.monstersMade},
+                     {"bricks", snapshot.bricks},
+                     {"random", snapshot.random}};
+    if (snapshot.report) json["report"] = OrderedJson::parse(snapshot.report->ToJson());
     return json.dump();
 }
 

@@ -35,10 +35,10 @@ if command -v Xvfb >/dev/null; then
     kill -0 "$xvfb" 2>/dev/null || xvfb=""
 fi
 
-# same_save NAME DIR_A DIR_B: the same prefs.json and run.json (or none of each).
+# same_save NAME DIR_A DIR_B: the same prefs.json, run.json and run reports (or none of each).
 same_save() {
     local file
-    for file in prefs.json run.json; do
+    for file in prefs.json run.json runs.jsonl; do
         if [ -e "$2/$file" ] || [ -e "$3/$file" ]; then
             cmp -s "$2/$file" "$3/$file" || { fail "$1: $file differs after the replay"; return 1; }
         fi

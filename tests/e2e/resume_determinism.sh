@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A run interrupted by ending the process every K turns, and taken up by a fresh process each
 # time, plays exactly as the same run in one process: the run lines agree in every field but
-# the time taken.
+# the time taken, and the run reports the game wrote agree byte for byte.
 set -u
 tezmo="$1"
 work=$(mktemp -d)
@@ -28,6 +28,12 @@ for case in "3 1" "11 1" "5 4" "21 9"; do
     elif ! diff "$work/whole" "$work/parts" >"$work/diff"; then
         echo "FAIL seed $seed every $every: the interrupted run played differently"
         sed 's/^/  | /' "$work/diff" | cut -c1-200 | head -6
+        failures=$((failures + 1))
+    elif ! grep -q '"report":{' "$work/parts"; then
+        echo "FAIL seed $seed every $every: the run line holds no run report"
+        failures=$((failures + 1))
+    elif ! cmp -s "$work/whole-$seed-$every/runs.jsonl" "$work/parts-$seed-$every/runs.jsonl"; then
+        echo "FAIL seed $seed every $every: the interrupted run's report differs in runs.jsonl"
         failures=$((failures + 1))
     elif [ -e "$work/parts-$seed-$every/run.json" ] ||
         [ -e "$work/parts-$seed-$every/autoplay-progress.json" ]; then

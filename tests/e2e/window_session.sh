@@ -224,14 +224,15 @@ game=""
 grep -rq 'Coin' "$work/data" || fail "no save with the coins in the data directory"
 
 # The window session was recorded, fast swipes, focus changes and all: played back headless it
-# ends with the same save.
+# ends with the same save and the same report of the run it left.
 recorded=$(ls "$work/data/replays/"*.tzreplay 2>/dev/null | head -1)
 [ -n "$recorded" ] || fail "the window session left no replay in the data directory"
 if ! "$tezmo" --replay "$recorded" --data-dir "$work/replayed" >/dev/null 2>"$work/replay.err"; then
     tail -3 "$work/replay.err"
     fail "the window session's replay did not play to its end"
 fi
-for file in prefs.json run.json; do
+[ -s "$work/data/runs.jsonl" ] || fail "the window session left no report of the run it left"
+for file in prefs.json run.json runs.jsonl; do
     if [ -e "$work/data/$file" ] || [ -e "$work/replayed/$file" ]; then
         cmp -s "$work/data/$file" "$work/replayed/$file" ||
             fail "the replay of the window session ends with another $file"

@@ -114,7 +114,7 @@ void RefereeSystem::Init(int wave) {
 
 void RefereeSystem::Init(const RunSnapshot& snapshot) {
     _resume = snapshot;
-    RunReporter::Instance().Begin(engine::Random::CurrentSeed(), true);
+    RunReporter::Instance().Resume(snapshot.report, engine::Random::CurrentSeed());
     begin_battle(snapshot.wave);
     Serial = snapshot.serial;
     Gold = snapshot.gold;

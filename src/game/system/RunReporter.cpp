@@ -1,5 +1,7 @@
 #include "game/system/RunReporter.h"
 
+#include <algorithm>
+
 #include "data/RunReportFile.h"
 
 namespace Tezmo {
@@ -8,6 +10,20 @@ void RunReporter::Begin(uint64_t seed, bool continued) {
     _report = RunReport{};
     _report.seed = seed;
     _report.continued = continued;
+    _turnsBefore = 0;
+    _heroFell = false;
+    _open = true;
+}
+
+void RunReporter::Resume(const std::optional<RunReport>& kept, uint64_t seed) {
+    if (!kept) {
+        Begin(seed, true);
+        return;
+    }
+    _report = *kept;
+    _report.end.clear();
+    // The battle taken up counts the kept turn as its first.
+    _turnsBefore = std::max(0, kept->turns - 1);
     _heroFell = false;
     _open = true;
 }
@@ -35,10 +51,10 @@ void RunReporter::Finish(int gold, int wave) {
     RunReportFile::Append(_report);
 }
 
-void RunReporter::FinishAbandoned(int gold, int wave) {
+void RunReporter::FinishAbandoned(int gold, int wave, const std::optional<RunReport>& kept) {
     if (!_open) {
-        Begin(0, true);
-        _report.seed.reset();
+        Resume(kept, 0);
+        if (!kept) _report.seed.reset();
     }
     _report.end = "left";
     Finish(gold, wave);

@@ -19,6 +19,7 @@
 #include "game/system/GrowupSystem.h"
 #include "game/system/MonsterSystem.h"
 #include "game/system/RefereeSystem.h"
+#include "game/system/RunReporter.h"
 #include "game/system/StrengthSystem.h"
 #include "third/EventManager.h"
 
@@ -128,6 +129,7 @@ std::optional<RunSnapshot> RunSnapshotter::Capture(const RefereeSystem& referee)
     snapshot.monstersMade = monsters->LoadNum();
     snapshot.bricks = read_bricks(*board);
     snapshot.random = engine::Random::SaveState();
+    snapshot.report = RunReporter::Instance().Current();
     return snapshot;
 }
 

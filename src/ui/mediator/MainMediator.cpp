@@ -33,7 +33,7 @@ void MainMediator::OnRegister() {
     view->AbandonAct = [this](const RunSnapshot& run) {
         if (!_proxy) return;
         RunBanking::Bank(*_proxy, run.gold, run.wave, run.serial);
-        RunReporter::Instance().FinishAbandoned(run.gold, run.wave);
+        RunReporter::Instance().FinishAbandoned(run.gold, run.wave, run.report);
         update_view();
     };
 }

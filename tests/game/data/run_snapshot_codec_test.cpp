@@ -81,4 +81,32 @@ TEST(RunSnapshotCodec, AnythingThatIsNotWhollyASnapshotIsRefusedWithItsFault) {
     }
 }
 
+TEST(RunSnapshotCodec, TheRunReportSoFarIsKeptBesideTheRunAndNeverCostsIt) {
+    RunSnapshot snapshot = SampleSnapshot();
+    snapshot.report.emplace();
+    snapshot.report->seed = 9;
+    snapshot.report->turns = 12;
+    snapshot.report->AddDamageDealt("chain:4", 33);
+    snapshot.report->strengths = {{21, 2}};
+    const RunSnapshotCodec::Result read = RunSnapshotCodec::Read(RunSnapshotCodec::Write(snapshot));
+    ASSERT_TRUE(read.snapshot) << read.error;
+    EXPECT_EQ(read.snapshot->report, snapshot.report);
+
+    // A file from before the report was kept, and one whose report is damaged: the run reads,
+    // without a report.
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(RunSnapshotCodec::Write(snapshot));
+    for (const nlohmann::ordered_json& report :
+         {nlohmann::ordered_json(), nlohmann::ordered_json("lost"),
+          nlohmann::ordered_json{{"turns", -1}}}) {
+        if (report.is_null())
+            json.erase("report");
+        else
+            json["report"] = report;
+        const RunSnapshotCodec::Result old = RunSnapshotCodec::Read(json.dump());
+        ASSERT_TRUE(old.snapshot) << old.error;
+        EXPECT_EQ(old.snapshot->report, std::nullopt) << report.dump();
+        EXPECT_EQ(old.snapshot->wave, 7);
+    }
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "Autoplay.h"
 #include "AutoplayBot.h"
 #include "data/RunReportFile.h"
 #include "kit/GameKit.h"
@@ -45,9 +47,74 @@ TEST(RunReport, ABankedRunAppendsWhatItCameTo) {
     EXPECT_EQ(kills, record.kills);
     EXPECT_GT(report["damage_dealt"].value("attack", 0), 0);
     EXPECT_GE(report["longest_chain"].get<int>(), 1);
-    EXPECT_EQ(report["end"], "left");
+    // The bot's own word for a run it stopped, where a player's would be "left".
+    EXPECT_EQ(report["end"], "turn_limit");
     EXPECT_EQ(report["revived"], false);
     EXPECT_FALSE(report.contains("continued"));
+    // The autoplay's line carries the same report.
+    ASSERT_TRUE(record.report.has_value());
+    EXPECT_EQ(nlohmann::json::parse(RunLine(record))["report"], report);
+}
+
+TEST(RunReport, AReportReadsBackAsWrittenAndADamagedOneNotAtAll) {
+    Tezmo::RunReport report;
+    report.seed = 18446744073709551615u;
+    report.wave = 4;
+    report.turns = 31;
+    report.gold = 90;
+    report.AddKill(1002);
+    report.AddDamageDealt("attack", 40);
+    report.AddDamageDealt("skill:7", 12);
+    report.AddDamageTaken(1002, "fist", 9);
+    report.NoteChain(6);
+    report.strengths = {{21, 1}, {8, 3}};
+    report.revived = true;
+    report.end = "dead";
+    EXPECT_EQ(Tezmo::RunReport::FromJson(report.ToJson()), report);
+
+    const std::string whole = report.ToJson();
+    const auto with = [&](const std::string& from, const std::string& to) {
+        std::string text = whole;
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    for (const std::string& damaged : {
+             std::string("not json"),
+             std::string("[1,2]"),
+             with(R"("wave":4)", R"("wave":-4)"),
+             with(R"("turns":31,)", ""),
+             with(R"("kills":{"1002":1})", R"("kills":{"boss":1})"),
+             with(R"("attack":40)", R"("attack":"forty")"),
+             with(R"("strengths":[)", R"("strengths":[7,)"),
+             with(R"("revived":true)", R"("revived":1)"),
+             with(R"("end":"dead")", R"("end":null)"),
+             with(R"("gold":90)", R"("gold":99999999999)"),
+         }) {
+        EXPECT_EQ(Tezmo::RunReport::FromJson(damaged), std::nullopt) << damaged;
+    }
+}
+
+TEST(RunReport, TheSummaryGivesTheMedianShareOfEachSourceOverTheRuns) {
+    const auto run = [](std::map<std::string, int> dealt) {
+        RunRecord record;
+        record.report.emplace();
+        record.report->damageDealt = std::move(dealt);
+        return record;
+    };
+    std::vector<RunRecord> records{
+        run({{"attack", 50}, {"skill:3", 50}}),
+        run({{"attack", 90}, {"bullet", 10}}),
+        run({{"attack", 30}, {"skill:3", 60}, {"bullet", 10}}),
+        run({}),      // dealt nothing: no shares to count
+        RunRecord{},  // never banked: no report
+    };
+    const nlohmann::json summary = nlohmann::json::parse(SummaryLine(records, 1.0));
+    const nlohmann::json shares = summary["median_damage_share"];
+    EXPECT_DOUBLE_EQ(shares["attack"].get<double>(), 0.5);
+    EXPECT_DOUBLE_EQ(shares["skill:3"].get<double>(), 0.5);  // 0.5, 0 and 0.6
+    EXPECT_DOUBLE_EQ(shares["bullet"].get<double>(), 0.1);   // 0, 0.1 and 0.1
+    EXPECT_EQ(shares.size(), 3u);
 }
 
 TEST(RunReport, TheFileIsBoundedToTwoGenerations) {

@@ -117,13 +117,14 @@ TEST_F(ResumeScreen, AbandoningAsksFirstThenBanksTheRunOnceAndSpendsItsSnapshot)
     EXPECT_EQ(Label(UIType::MainUI, "fight/caption"),
               LanguageManager::Instance().GetText(MainUI::FightTextId));
     EXPECT_FALSE(Visible(UIType::MainUI, "abandon"));
-    // The run's report is written once, from what the snapshot knows.
+    // The run's report is written once, with the totals the snapshot kept.
     std::ifstream reports(engine::Paths::DataDirectory() / "runs.jsonl");
     std::string report;
     ASSERT_TRUE(std::getline(reports, report));
     EXPECT_NE(report.find(R"("wave":3,)"), std::string::npos) << report;
     EXPECT_NE(report.find(R"("gold":37,)"), std::string::npos) << report;
-    EXPECT_NE(report.find(R"("continued":true,"end":"left")"), std::string::npos) << report;
+    EXPECT_NE(report.find(R"("turns":1,)"), std::string::npos) << report;
+    EXPECT_NE(report.find(R"("revived":false,"end":"left")"), std::string::npos) << report;
     EXPECT_FALSE(std::getline(reports, report)) << "a second report: " << report;
 
     Boot(/*restart=*/true);

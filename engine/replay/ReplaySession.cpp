@@ -31,6 +31,7 @@ void ReplaySession::StartReplaying(const std::filesystem::path& file) {
     _file = file;
     _replaying = true;
     _framesFed = 0;
+    _toldOfResize = false;
     _divergence.clear();
     Log::SetFaultNote(FaultNote());
 }
@@ -39,6 +40,13 @@ void ReplaySession::Feed(ReplayFrame frame) {
     _frame = std::move(frame);
     _nextOutside = 0;
     ++_framesFed;
+    if (_frame.events.resized && !_toldOfResize) {
+        // The recording keeps pointer positions in the window's pixels, not its new size.
+        _toldOfResize = true;
+        Log::Warning("replay: the recorded window was resized at frame {}; the replay keeps its "
+                     "starting size, so the frames after it may not meet the recording",
+                     _framesFed);
+    }
     MainThreadQueue::Instance().ExpectNextDrain(_frame.delivered);
 }
 

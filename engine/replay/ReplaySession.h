@@ -62,6 +62,7 @@ private:
     ReplayFrame _frame;
     size_t _nextOutside = 0;
     long _framesFed = 0;
+    bool _toldOfResize = false;
     std::string _divergence;
 };
 

@@ -210,7 +210,6 @@ void Text::Draw(UiDrawContext& context) {
     _drawnScale = 0.0f;
     TextRasterizer* rasterizer = context.text();
     if (!rasterizer || _text.empty() || context.scale() <= 0.0f) return;
-    const Vector2 box = rectTransform().size();
     const bool white = hasVertexModifier();
     Color base = color();
     base.a = 255;

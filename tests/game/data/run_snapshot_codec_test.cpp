@@ -58,7 +58,7 @@ TEST(RunSnapshotCodec, AnythingThatIsNotWhollyASnapshotIsRefusedWithItsFault) {
         {"another version", [](auto& j) { j["version"] = 2; }, "version 2"},
         {"no wave", [](auto& j) { j.erase("wave"); }, "no \"wave\""},
         {"a wave of text", [](auto& j) { j["wave"] = "7"; }, "wave is not an integer"},
-        {"a huge gold", [](auto& j) { j["gold"] = 1e999; }, "gold is not an integer"},
+        {"a huge gold", [](auto& j) { j["gold"] = 1e300; }, "gold is not an integer"},
         {"negative gold", [](auto& j) { j["gold"] = -1; }, "gold is out of range"},
         {"a board cut short", [](auto& j) { j["bricks"].erase(0); }, "do not cover the board"},
         {"an unknown colour", [](auto& j) { j["bricks"][0] = 9; }, "unknown colour"},

@@ -87,8 +87,11 @@ void GameApp::Quit() {
 
 void GameApp::PollInput() {
     engine::ReplaySession& replay = engine::ReplaySession::Instance();
-    const engine::PlatformEvents& events = replay.Filter(_backend->PollEvents());
+    const engine::PlatformEvents& live = _backend->PollEvents();
     const engine::RenderDevice& device = _backend->Device();
+    const engine::PlatformEvents& events =
+        replay.Filter(live, device.OutputWidth(), device.OutputHeight());
+    follow_recorded_resize();
     const bool adTookIt = _ads.Step(std::min(_frameDelta, engine::Time::kMaxDelta), events.pointer,
                                     device.OutputWidth(), device.OutputHeight());
     if (adTookIt) {
@@ -101,6 +104,15 @@ void GameApp::PollInput() {
     if (_backend->IsHeadless() && !replay.Replaying()) return;
     if (events.paused) engine::World::Instance().BroadcastPause(true);
     if (events.resumed) engine::World::Instance().BroadcastPause(false);
+}
+
+void GameApp::follow_recorded_resize() {
+    const auto size = engine::ReplaySession::Instance().RecordedResize();
+    if (!size || _backend->ResizeOutput(size->first, size->second)) return;
+    engine::Log::Warning(
+        "replay: the output cannot take the recorded size {} x {}; the frames "
+        "after it may not meet the recording",
+        size->first, size->second);
 }
 
 void GameApp::Render() {

@@ -60,6 +60,8 @@ public:
 
 private:
     GameApp(std::unique_ptr<engine::Backend> backend, bool drawEveryFrame);
+    // A replayed frame whose recording was resized takes the size the recording came to.
+    void follow_recorded_resize();
 
     std::unique_ptr<engine::Backend> _backend;
     // Opened before the second frame: probing the sound card must not delay the first.

@@ -43,6 +43,9 @@ public:
     // Sleeps until the platform has an event or `milliseconds` pass; the event stays queued
     // for the next PollEvents. Returns at once where there is nothing to wait on.
     virtual void WaitForEvents(int milliseconds) {}
+    // Makes the output `width` x `height` pixels between frames, as a replay meets a recorded
+    // resize. False, with the output as it was, where the platform cannot.
+    virtual bool ResizeOutput(int width, int height) { return false; }
     // Whether audio should open a real device; headless runs use SDL's dummy audio driver.
     bool HasAudioDevice() const { return !IsHeadless(); }
     // Seconds on the real (performance-counter) clock since the backend started.

@@ -1,5 +1,7 @@
 #include "engine/replay/ReplayFrame.h"
 
+#include <algorithm>
+
 #include "engine/replay/ReplayDecoder.h"
 #include "engine/replay/ReplayEncoder.h"
 
@@ -8,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr uint64_t kMostEvents = 1u << 16;
+constexpr uint64_t kMostPixels = 1u << 15;
 constexpr uint64_t kMostDelivered = 1u << 16;
 constexpr uint64_t kMostOutside = 1u << 10;
 constexpr size_t kMostValue = 1u << 16;
@@ -56,6 +59,10 @@ void ReplayFrame::Encode(ReplayEncoder& out) const {
         out.Float(event.position.x);
         out.Float(event.position.y);
     }
+    if (events.resized) {
+        out.Varint(static_cast<uint64_t>(std::max(0, outputWidth)));
+        out.Varint(static_cast<uint64_t>(std::max(0, outputHeight)));
+    }
     out.Varint(delivered.size());
     for (const uint32_t channel : delivered)
         out.Varint(channel);
@@ -80,6 +87,8 @@ bool ReplayFrame::Decode(ReplayDecoder& in) {
         event.position.y = in.Float();
         events.pointerEvents.push_back(event);
     }
+    outputWidth = events.resized ? static_cast<int>(in.Bounded(kMostPixels)) : 0;
+    outputHeight = events.resized ? static_cast<int>(in.Bounded(kMostPixels)) : 0;
     const uint64_t callbacks = in.Bounded(kMostDelivered);
     delivered.clear();
     for (uint64_t i = 0; i < callbacks && !in.failed(); ++i)

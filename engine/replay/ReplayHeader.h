@@ -11,7 +11,8 @@ class ReplayEncoder;
 
 // What a session started from: enough to start the same game again before its frames play.
 struct ReplayHeader {
-    // 2: each delivered callback is kept with its channel, not only their number.
+    // 2: each delivered callback is kept with its channel, not only their number, and a resize
+    // with the output's new size.
     static constexpr uint64_t kFormatVersion = 2;
 
     std::string gameVersion;

@@ -31,7 +31,6 @@ void ReplaySession::StartReplaying(const std::filesystem::path& file) {
     _file = file;
     _replaying = true;
     _framesFed = 0;
-    _toldOfResize = false;
     _divergence.clear();
     Log::SetFaultNote(FaultNote());
 }
@@ -40,13 +39,7 @@ void ReplaySession::Feed(ReplayFrame frame) {
     _frame = std::move(frame);
     _nextOutside = 0;
     ++_framesFed;
-    if (_frame.events.resized && !_toldOfResize) {
-        // The recording keeps pointer positions in the window's pixels, not its new size.
-        _toldOfResize = true;
-        Log::Warning("replay: the recorded window was resized at frame {}; the replay keeps its "
-                     "starting size, so the frames after it may not meet the recording",
-                     _framesFed);
-    }
+
     MainThreadQueue::Instance().ExpectNextDrain(_frame.delivered);
 }
 
@@ -67,10 +60,20 @@ std::string ReplaySession::FaultNote() const {
     return " (replay: " + _file.string() + ")";
 }
 
-const PlatformEvents& ReplaySession::Filter(const PlatformEvents& live) {
+const PlatformEvents& ReplaySession::Filter(const PlatformEvents& live, int outputWidth,
+                                            int outputHeight) {
     if (_replaying) return _frame.events;
-    if (Recording()) _frame.events = live;
+    if (Recording()) {
+        _frame.events = live;
+        _frame.outputWidth = live.resized ? outputWidth : 0;
+        _frame.outputHeight = live.resized ? outputHeight : 0;
+    }
     return live;
+}
+
+std::optional<std::pair<int, int>> ReplaySession::RecordedResize() const {
+    if (!_replaying || !_frame.events.resized || _frame.outputWidth <= 0) return std::nullopt;
+    return std::pair{_frame.outputWidth, _frame.outputHeight};
 }
 
 std::string ReplaySession::Outside(std::string_view kind,

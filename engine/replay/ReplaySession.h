@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/PlatformEvents.h"
@@ -38,8 +40,11 @@ public:
     // How the replay stopped meeting the recording, empty while it matches.
     const std::string& Divergence() const { return _divergence; }
 
-    // Step 2: the platform's report for this frame, or the recorded one while replaying.
-    const PlatformEvents& Filter(const PlatformEvents& live);
+    // Step 2: the platform's report for this frame, or the recorded one while replaying. A
+    // recorded resize keeps the output's new size.
+    const PlatformEvents& Filter(const PlatformEvents& live, int outputWidth, int outputHeight);
+    // The output size the replayed frame's resize came to; nothing when it has none.
+    std::optional<std::pair<int, int>> RecordedResize() const;
     // A value from outside the game (`kind` names it): made by `produce` and recorded, or the
     // recorded one while replaying.
     std::string Outside(std::string_view kind, const std::function<std::string()>& produce);
@@ -62,7 +67,6 @@ private:
     ReplayFrame _frame;
     size_t _nextOutside = 0;
     long _framesFed = 0;
-    bool _toldOfResize = false;
     std::string _divergence;
 };
 

@@ -2,7 +2,8 @@
 # A real window under Xvfb resized from outside (xdotool) through a 9:16 phone, a 9:19.5 and a
 # 9:21 one, a 3:4 tablet and a landscape desktop window, ending on a portrait aspect: the last
 # frame, written by the game at the window's final size, has no black band along any edge.
-# Run once ending tall (9:21) and once ending wide (3:4).
+# Run once ending tall (9:21) and once ending wide (3:4). Each session, resizes and all, played
+# back headless from its recording ends on the same last frame, pixel for pixel.
 #
 # Xvfb has no graphics device, so this is the window drawn with the offscreen rasterizer,
 # whose frame follows the window's size; the log must say so.
@@ -51,7 +52,7 @@ kill -0 "$xvfb" 2>/dev/null || { echo "window_resize: Xvfb did not start"; exit 
 # last size, whose final frame is checked.
 session() {
     local lastW="$1" lastH="$2"
-    rm -f "$work/last.png" "$work/err"
+    rm -rf "$work/last.png" "$work/err" "$work/data" "$work/replayed" "$work/replayed.png"
     # Enough frames for the resizes below; the game writes the last one and exits.
     "$tezmo" --data-dir "$work/data" --seed 3 --scene game --size 540x960 --seconds 14 \
         --screenshot "$work/last.png" >"$work/out" 2>"$work/err" &
@@ -81,6 +82,14 @@ session() {
     grep -qF "render: the frame is now ${lastW} x ${lastH}" "$work/err" ||
         fail "the frame never followed the window to ${lastW}x${lastH}"
     echo "window_resize: ${lastW}x${lastH} filled, no black band"
+    local recorded
+    recorded=$(ls "$work/data/replays/"*.tzreplay 2>/dev/null | head -1)
+    [ -n "$recorded" ] || fail "the resized session left no replay"
+    "$tezmo" --replay "$recorded" --data-dir "$work/replayed" --screenshot "$work/replayed.png" \
+        >/dev/null 2>"$work/err" || fail "the replay of the resized session did not play to its end"
+    cmp -s "$work/last.png" "$work/replayed.png" ||
+        fail "the replay of the session resized to ${lastW}x${lastH} ends on another frame"
+    echo "window_resize: ${lastW}x${lastH} replayed headless to the same last frame"
 }
 
 session 540 1260

@@ -53,6 +53,11 @@ protected:
         frame.events.pointer.held = i % 2 == 0;
         frame.events.pointer.position = {static_cast<float>(i), 2.5f};
         frame.events.paused = i == 3;
+        if (i % 7 == 6) {
+            frame.events.resized = true;
+            frame.outputWidth = 540 + i;
+            frame.outputHeight = 1170;
+        }
         for (int k = 0; k < i % 4; ++k) {
             frame.events.pointerEvents.push_back(
                 {engine::InputEvent::Type::PointerMove, {static_cast<float>(k), 1.0f}});
@@ -98,6 +103,9 @@ TEST_F(ReplayFormat, WhatIsWrittenReadsBackFrameForFrame) {
         EXPECT_EQ(got.events.pointer.held, want.events.pointer.held);
         EXPECT_EQ(got.events.pointer.position.x, want.events.pointer.position.x);
         EXPECT_EQ(got.events.paused, want.events.paused);
+        EXPECT_EQ(got.events.resized, want.events.resized);
+        EXPECT_EQ(got.outputWidth, want.outputWidth);
+        EXPECT_EQ(got.outputHeight, want.outputHeight);
         EXPECT_EQ(got.events.pointerEvents.size(), want.events.pointerEvents.size());
         EXPECT_EQ(got.delivered, want.delivered);
         EXPECT_EQ(got.outside, want.outside);

@@ -26,8 +26,14 @@ std::unique_ptr<Backend> OffscreenBackend::Create(const BackendOptions& options)
         return nullptr;
     }
     std::unique_ptr<OffscreenBackend> backend(new OffscreenBackend());
-    backend->Attach(std::make_unique<SdlRenderDevice>(renderer, surface));
+    auto device = std::make_unique<SdlRenderDevice>(renderer, surface);
+    backend->_frame = device.get();
+    backend->Attach(std::move(device));
     return backend;
+}
+
+bool OffscreenBackend::ResizeOutput(int width, int height) {
+    return _frame && _frame->ResizeFrame(width, height);
 }
 
 OffscreenBackend::~OffscreenBackend() {

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlWindowBackend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -280,6 +281,20 @@ void SdlWindowBackend::FollowWindowSize() {
     int height = 0;
     SDL_GetWindowSize(_window, &width, &height);
     _surfaceDevice->ResizeFrame(width, height);
+}
+
+bool SdlWindowBackend::ResizeOutput(int width, int height) {
+    // A frame of its own takes the size and is shown scaled into the window as it is; a
+    // graphics device draws at the window's size, which the window manager may refuse.
+    if (_surfaceDevice) return _surfaceDevice->ResizeFrame(width, height);
+    int windowW = 0;
+    int windowH = 0;
+    SDL_GetWindowSize(_window, &windowW, &windowH);
+    // High-DPI windows have more output pixels than window coordinates.
+    const float scale = windowW > 0 ? static_cast<float>(Device().OutputWidth()) / windowW : 1.0f;
+    SDL_SetWindowSize(_window, static_cast<int>(std::lround(width / scale)),
+                      static_cast<int>(std::lround(height / scale)));
+    return Device().OutputWidth() == width && Device().OutputHeight() == height;
 }
 
 void SdlWindowBackend::WaitForEvents(int milliseconds) {

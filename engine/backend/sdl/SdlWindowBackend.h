@@ -24,6 +24,7 @@ public:
 
     bool IsHeadless() const override { return false; }
     bool IsHidden() const override { return _hidden; }
+    bool ResizeOutput(int width, int height) override;
     bool PresentsWithVsync() const override { return _vsync; }
     void WaitForEvents(int milliseconds) override;
 

@@ -11,17 +11,15 @@ tezmo="${1:-build/tezmo}"
 runs="${2:-11}"
 baseline="${3:-}"
 command -v Xvfb >/dev/null || { echo "first_frame: Xvfb is not installed"; exit 77; }
+source "$(dirname "$0")/../tests/e2e/lib/xvfb.sh"
 data=$(mktemp -d)
-display=:$((RANDOM % 400 + 100))
-Xvfb "$display" -screen 0 1080x1920x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$data"' EXIT
-sleep 1
+trap 'stop_xvfb; rm -rf "$data"' EXIT
+start_xvfb 1080x1920 || { echo "first_frame: Xvfb did not start"; exit 77; }
 
 # one_run BINARY: prints the wall seconds of one `--frames 1` run.
 one_run() {
     local start=$EPOCHREALTIME status=0
-    DISPLAY="$display" "$1" --frames 1 --data-dir "$data" >/dev/null 2>"$data/err" || status=$?
+    "$1" --frames 1 --data-dir "$data" >/dev/null 2>"$data/err" || status=$?
     if [ "$status" -ne 0 ]; then
         echo "first_frame: $1 failed with status $status:" >&2
         tail -5 "$data/err" >&2

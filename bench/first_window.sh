@@ -17,31 +17,27 @@ done
 repo=$(git rev-parse --show-toplevel)
 work=$(mktemp -d "${TMPDIR:-/tmp}/tezmo-first-window.XXXXXX")
 make_pid=""
-xvfb=""
+source "$repo/tests/e2e/lib/xvfb.sh"
 cleanup() {
     # The game runs below make; ending the whole group ends both.
     if [ -n "$make_pid" ]; then kill -- "-$make_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 git clone --quiet "$repo" "$work/clone"
-display=":$((RANDOM % 400 + 100))"
-Xvfb "$display" -screen 0 1080x1920x24 >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
-kill -0 "$xvfb" 2>/dev/null || { echo "first_window: Xvfb did not start" >&2; exit 1; }
+start_xvfb 1080x1920 || { echo "first_window: Xvfb did not start" >&2; exit 1; }
 
 start=$EPOCHREALTIME
 set -m
-(cd "$work/clone" && exec env CCACHE_DISABLE=1 DISPLAY="$display" XDG_DATA_HOME="$work/data" \
+(cd "$work/clone" && exec env CCACHE_DISABLE=1 XDG_DATA_HOME="$work/data" \
     XDG_CACHE_HOME="$work/cache" make run JOBS="$jobs" >"$work/make.log" 2>&1) &
 make_pid=$!
 set +m
 
 # The build is done once the program runs; the window is its first frame's.
-until DISPLAY="$display" xdotool search --name '^Tezmo$' >/dev/null 2>&1; do
+until xdotool search --name '^Tezmo$' >/dev/null 2>&1; do
     if ! kill -0 "$make_pid" 2>/dev/null; then
         echo "first_window: make run ended before a window opened; its last lines:" >&2
         tail -20 "$work/make.log" >&2
@@ -51,7 +47,7 @@ until DISPLAY="$display" xdotool search --name '^Tezmo$' >/dev/null 2>&1; do
 done
 opened=$EPOCHREALTIME
 sleep 2
-[ -z "$shot" ] || DISPLAY="$display" import -window root "$shot"
+[ -z "$shot" ] || import -window root "$shot"
 game=$(pgrep -n -f "^./build/tezmo" -g "$make_pid" || true)
 if [ -n "$game" ]; then kill "$game"; fi
 wait "$make_pid" || true

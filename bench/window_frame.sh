@@ -19,19 +19,16 @@ tezmo="${1:-build/tezmo}"
 long="${2:-720}"
 sample="${3:-10}"
 short=120
-command -v Xvfb >/dev/null || { echo "window_frame: Xvfb is not installed"; exit 77; }
+source "$(dirname "$0")/../tests/e2e/lib/xvfb.sh"
 work=$(mktemp -d)
-display="${BENCH_DISPLAY:-:$((RANDOM % 400 + 100))}"
-Xvfb "$display" -screen 0 1080x1920x24 >/dev/null 2>&1 &
-xvfb=$!
 game=""
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
-sleep 1
+start_xvfb 1080x1920 "${BENCH_DISPLAY:-}" || { echo "window_frame: Xvfb did not start"; exit 77; }
 ticks=$(getconf CLK_TCK)
 
 # timed FRAMES ARGS...: prints "wall cpu" seconds of one run of FRAMES frames.
@@ -72,7 +69,6 @@ cpu_share() {
         'BEGIN {printf "%.1f\n", 100 * d / hz / (e - s)}'
 }
 
-export DISPLAY="$display"
 read -r wfps wcpu < <(per_frame)
 read -r hfps hcpu < <(TEZMO_DRAW_EVERY_FRAME=1 per_frame --headless)
 ratio=$(awk -v a="$wcpu" -v b="$hcpu" 'BEGIN {printf "%.2f", (b > 0) ? a / b : 0}')

@@ -7,12 +7,12 @@ tezmo="$1"
 command -v Xvfb >/dev/null || { echo "desktop_launch: Xvfb is not installed"; exit 77; }
 command -v xdotool >/dev/null || { echo "desktop_launch: xdotool is not installed"; exit 77; }
 command -v xwininfo >/dev/null || { echo "desktop_launch: xwininfo is not installed"; exit 77; }
+source "$(dirname "$0")/lib/xvfb.sh"
 work=$(mktemp -d)
 game=""
-xvfb=""
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -24,13 +24,8 @@ passes=0
 # In a sanitizer build, what libdbus keeps at exit of a window session is not a leak of ours.
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/lib/window.lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-display=":$((RANDOM % 400 + 100))"
-Xvfb "$display" -screen 0 1080x1920x24 >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY="$display"
+start_xvfb 1080x1920 || { echo "desktop_launch: Xvfb did not start"; exit 77; }
 unset WAYLAND_DISPLAY
-sleep 1
-kill -0 "$xvfb" 2>/dev/null || { echo "desktop_launch: Xvfb did not start"; exit 77; }
 
 # box_window: the id of the message box, once it is on screen.
 box_window() {

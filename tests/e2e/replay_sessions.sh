@@ -12,10 +12,10 @@ scripts="$source_dir/tests/e2e/scripts"
 [ -x "$tezmo" ] || { echo "skip: no game at $tezmo"; exit 77; }
 # In a sanitizer build, what libdbus keeps at exit of a window session is not a leak of ours.
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/lib/window.lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+source "$(dirname "$0")/lib/xvfb.sh"
 work=$(mktemp -d)
-xvfb=""
 cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -27,13 +27,8 @@ fail() {
     failures=$((failures + 1))
 }
 
-if command -v Xvfb >/dev/null; then
-    display="${TEZMO_TEST_DISPLAY:-:$((RANDOM % 400 + 100))}"
-    Xvfb "$display" -screen 0 1080x1920x24 >/dev/null 2>&1 &
-    xvfb=$!
-    sleep 1
-    kill -0 "$xvfb" 2>/dev/null || xvfb=""
-fi
+# Without an X server the window replays are left out; the headless ones still count.
+start_xvfb 1080x1920 "${TEZMO_TEST_DISPLAY:-}" || echo "replay_sessions: no Xvfb, no window replays"
 
 # same_save NAME DIR_A DIR_B: the same prefs.json, run.json and run reports (or none of each).
 same_save() {
@@ -60,8 +55,8 @@ check() {
     same_save "$name headless" "$work/$name.rec" "$work/$name.headless" || return
     cmp -s "$work/$name.recorded.png" "$work/$name.headless.png" ||
         { fail "$name: the headless replay's last frame differs"; return; }
-    if [ -n "$xvfb" ]; then
-        DISPLAY="$display" "$tezmo" --replay "$work/$name.tzreplay" --window --replay-pace 0 \
+    if [ -n "$XVFB_PID" ]; then
+        "$tezmo" --replay "$work/$name.tzreplay" --window --replay-pace 0 \
             --data-dir "$work/$name.window" --screenshot "$work/$name.window.png" \
             >/dev/null 2>"$work/$name.err" || {
             report_failure "$name (window replay)" 1 "$work/$name.err"; failures=$((failures + 1)); return; }

@@ -13,12 +13,12 @@ bands="$(dirname "$tezmo")/tests/tools/black_bands"
 command -v Xvfb >/dev/null || { echo "window_resize: Xvfb is not installed"; exit 77; }
 command -v xdotool >/dev/null || { echo "window_resize: xdotool is not installed"; exit 77; }
 [ -x "$bands" ] || { echo "window_resize: no $bands"; exit 77; }
+source "$(dirname "$0")/lib/xvfb.sh"
 work=$(mktemp -d)
 game=""
-xvfb=""
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -39,14 +39,9 @@ wait_for() {  # wait_for TEXT SECONDS: until the game's log shows TEXT
     done
 }
 
-display=":$((RANDOM % 400 + 500))"
-Xvfb "$display" -screen 0 2000x2000x24 >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY="$display"
+start_xvfb 2000x2000 || { echo "window_resize: Xvfb did not start"; exit 77; }
 # The game picks its own renderer: a driver named here would bypass the path checked.
 unset SDL_RENDER_DRIVER
-sleep 1
-kill -0 "$xvfb" 2>/dev/null || { echo "window_resize: Xvfb did not start"; exit 77; }
 
 # session LAST_W LAST_H: one game in a window, resized through the aspects and then to the
 # last size, whose final frame is checked.

@@ -11,14 +11,14 @@ tezmo="$1"
 probe="$(dirname "$tezmo")/tests/tools/layout_probe"
 command -v Xvfb >/dev/null || { echo "window_session: Xvfb is not installed"; exit 77; }
 command -v xdotool >/dev/null || { echo "window_session: xdotool is not installed"; exit 77; }
+source "$(dirname "$0")/lib/xvfb.sh"
 work=$(mktemp -d)
 game=""
 other=""
-xvfb=""
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null
     [ -n "$other" ] && kill "$other" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -73,12 +73,8 @@ drag() {  # drag "X Y" "X Y" ...
     fail "the layout probe could not play the session headless"
 }
 
-display="${TEZMO_TEST_DISPLAY:-:$((RANDOM % 400 + 500))}"
-Xvfb "$display" -screen 0 1080x1920x24 >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY="$display"
-sleep 1
-kill -0 "$xvfb" 2>/dev/null || { echo "window_session: Xvfb did not start"; exit 77; }
+start_xvfb 1080x1920 "${TEZMO_TEST_DISPLAY:-}" ||
+    { echo "window_session: Xvfb did not start"; exit 77; }
 
 "$tezmo" --data-dir "$work/data" --seed 3 >"$work/out" 2>"$work/err" &
 game=$!

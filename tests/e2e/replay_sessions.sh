@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Recorded sessions play back to the same end: scripted sessions with a revival advert, a
-# purchase paid by an advert and a level-up choice are recorded, replayed headless and in a
-# window under Xvfb, and each replay ends with the same save byte for byte and the same last
-# frame pixel for pixel. Then a foreign file, one made with other tables and a cut one are
+# purchase paid by an advert, a level-up choice, and all three in one session are recorded,
+# replayed headless and in a window under Xvfb, and each replay ends with the same save and
+# run report byte for byte and the same last frame pixel for pixel. Then a foreign file, one made with other tables and a cut one are
 # refused as they should be.
 set -u
 source "$(dirname "$0")/lib/report.sh"
@@ -70,6 +70,16 @@ check() {
 check revival "$scripts/one_revival.script"
 check purchase "$scripts/upgrade_order.script"
 check levelup "$(dirname "$0")/replay/level_up.script"
+check whole "$(dirname "$0")/replay/whole_session.script"
+# The whole session's run report: the strength taken, the revival and the fall.
+report="$work/whole.rec/runs.jsonl"
+if [ -s "$report" ] && grep -q '"strengths":\[{"id":[0-9]*,"wave":[0-9]*}' "$report" &&
+    grep -q '"revived":true,"end":"dead"' "$report"; then
+    passes=$((passes + 1))
+else
+    fail "the whole session's run report does not hold its level-up, revival and fall"
+    cat "$report" 2>/dev/null | cut -c1-300
+fi
 
 # refused WHAT FILE STATUS PATTERN: replaying FILE ends with STATUS and says PATTERN.
 refused() {

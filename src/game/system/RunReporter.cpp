@@ -42,12 +42,12 @@ void RunReporter::NoteRevival() {
     _heroFell = false;
 }
 
-void RunReporter::Finish(int gold, int wave) {
+void RunReporter::Finish(int gold, int wave, bool heroFell) {
     if (!_open) return;
     _open = false;
     _report.gold = gold;
     _report.wave = wave;
-    if (_report.end.empty()) _report.end = _heroFell ? "dead" : "left";
+    if (_report.end.empty()) _report.end = heroFell || _heroFell ? "dead" : "left";
     RunReportFile::Append(_report);
 }
 

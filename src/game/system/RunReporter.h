@@ -28,7 +28,8 @@ public:
     void NoteStrength(int id, int wave) { _report.strengths.push_back({id, wave}); }
     void NoteRevival();
     // Appends the report with the banked figures; a second call for the same run is ignored.
-    void Finish(int gold, int wave);
+    // `heroFell` is the result's word on how the run ended (a blow the report saw counts too).
+    void Finish(int gold, int wave, bool heroFell = false);
     // A snapshot banked from home: the report of this session's battle when it is that run,
     // else the snapshot's kept totals (or a continued report) with its figures.
     void FinishAbandoned(int gold, int wave, const std::optional<RunReport>& kept);

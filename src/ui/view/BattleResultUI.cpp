@@ -42,8 +42,9 @@ void BattleResultUI::Show(const MessageData& data) {
             WaveTextId, {std::to_string(RefereeSystem::Wave)}));
     }
     show_gold(RefereeSystem::Gold);
-    show_end(FlagAt(data, 0));
-    on_bank();
+    const bool heroFell = FlagAt(data, 0);
+    show_end(heroFell);
+    on_bank(heroFell);
     GameFacade& facade = GameFacade::Instance();
     facade.TzSDKManager().UploadUserAction();
     if (RefereeSystem::Gold > 0) TzTools::SetActive(_doubleButton.Get(), true);
@@ -62,10 +63,10 @@ void BattleResultUI::Release() {
     BaseUI::Release();
 }
 
-void BattleResultUI::on_bank() {
+void BattleResultUI::on_bank(bool heroFell) {
     if (!BankAct) engine::Log::Error("BattleResultUI: nothing banks run {}", RefereeSystem::Serial);
     _newBest = BankAct && BankAct(RefereeSystem::Gold, RefereeSystem::Wave, RefereeSystem::Serial);
-    RunReporter::Instance().Finish(RefereeSystem::Gold, RefereeSystem::Wave);
+    RunReporter::Instance().Finish(RefereeSystem::Gold, RefereeSystem::Wave, heroFell);
     if (engine::GameObject* best = _bestNode.Get()) best->SetActive(_newBest);
 }
 

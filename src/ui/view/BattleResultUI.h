@@ -36,7 +36,7 @@ public:
 
     // Banks the run: its gold, its wave as the best one and its serial, in one save; the
     // run's snapshot is spent then.
-    void on_bank();
+    void on_bank(bool heroFell);
     void on_give_gold();
     void on_double_event();
     void on_ok_event();

@@ -38,7 +38,10 @@ void BattleAutoplay(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     engine::Paths::SetDataDirectory(data);
     engine::PlayerPrefs::Open(data);
-    auto app = Tezmo::GameApp::Create({.headless = true, .startScene = "main"});
+    Tezmo::GameAppOptions options;
+    options.headless = true;
+    options.startScene = "main";
+    auto app = Tezmo::GameApp::Create(options);
     if (!app) {
         state.SkipWithError("the game did not start");
         return;

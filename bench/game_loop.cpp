@@ -17,7 +17,10 @@ void BM_HeadlessFrameInMainScene(benchmark::State& state) {
     engine::Paths::SetDataDirectory(data);
     engine::PlayerPrefs::Open(data);
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-    auto app = Tezmo::GameApp::Create({.headless = true, .startScene = "main"});
+    Tezmo::GameAppOptions options;
+    options.headless = true;
+    options.startScene = "main";
+    auto app = Tezmo::GameApp::Create(options);
     if (!app) {
         state.SkipWithError("the game did not start");
         return;

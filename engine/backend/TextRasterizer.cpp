@@ -194,7 +194,7 @@ struct TextRasterizer::Impl {
         TTF_Font* font = FontFor(style);
         if (!font) return {};
         const auto lines = Layout(spans, style, font);
-        RenderedText result{nullptr, MetricsOf(lines, font, style)};
+        RenderedText result{nullptr, MetricsOf(lines, font, style), {}};
         if (result.metrics.width <= 0 || result.metrics.height <= 0) return result;
         RgbaImage canvas{result.metrics.width, result.metrics.height, {}};
         canvas.pixels.assign(static_cast<size_t>(canvas.width) * canvas.height * 4, 0);

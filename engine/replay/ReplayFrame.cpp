@@ -16,16 +16,14 @@ constexpr uint64_t kMostOutside = 1u << 10;
 constexpr size_t kMostValue = 1u << 16;
 constexpr auto kLastType = static_cast<uint64_t>(InputEvent::Type::Resumed);
 
-enum Flag : uint64_t {
-    kHeld = 1,
-    kPressed = 2,
-    kReleased = 4,
-    kQuit = 8,
-    kResized = 16,
-    kPaused = 32,
-    kResumed = 64,
-    kBackground = 128,
-};
+constexpr uint64_t kHeld = 1;
+constexpr uint64_t kPressed = 2;
+constexpr uint64_t kReleased = 4;
+constexpr uint64_t kQuit = 8;
+constexpr uint64_t kResized = 16;
+constexpr uint64_t kPaused = 32;
+constexpr uint64_t kResumed = 64;
+constexpr uint64_t kBackground = 128;
 
 uint64_t FlagsOf(const PlatformEvents& events) {
     const PointerState& p = events.pointer;

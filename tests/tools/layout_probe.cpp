@@ -96,7 +96,10 @@ int main() {
     engine::PlayerPrefs::Open(data);
     // The window session plays with the same seed, so the board it meets can be the same.
     engine::Random::Seed(3);
-    auto app = Tezmo::GameApp::Create({.headless = true, .startScene = "main"});
+    Tezmo::GameAppOptions options;
+    options.headless = true;
+    options.startScene = "main";
+    auto app = Tezmo::GameApp::Create(options);
     if (!app) return 1;
     host::GameDriver driver(*app);
     const int status = Probe(driver);

@@ -111,7 +111,10 @@ TEST_P(TableCheckerCases, TheGameLogsTheSameLineAndDoesNotStart) {
     std::ostringstream out;
     RunTableCheck(dir.Path(), out);
     engine::LogCapture log;
-    const auto app = Tezmo::GameApp::Create({.headless = true, .startScene = "main"});
+    Tezmo::GameAppOptions options;
+    options.headless = true;
+    options.startScene = "main";
+    const auto app = Tezmo::GameApp::Create(options);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, broken.line)) << broken.what;
     EXPECT_EQ(app == nullptr, broken.blocking) << broken.what;
     if (broken.blocking) {

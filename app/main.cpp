@@ -40,6 +40,7 @@
 #include "engine/replay/ReplayReader.h"
 #include "engine/replay/ReplaySession.h"
 #include "sdk/sim/AdRuntime.h"
+#include "sdk/sim/AdSettings.h"
 
 namespace {
 
@@ -149,15 +150,32 @@ void StartRecording(const host::HostOptions& options, engine::ReplayHeader heade
     host::SessionRecording::Start(options, header);
 }
 
-// Installs the advertising settings the host was given; false (reported) when unreadable.
+// Installs the advertising settings the host was given; false (reported) when they cannot be
+// used as written: a session meant to meet these faults must not quietly play without them.
 bool InstallAds(const host::HostOptions& options) {
     if (options.adsConfig.empty()) return true;
-    if (!std::filesystem::is_regular_file(options.adsConfig)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(options.adsConfig, ec)) {
         Fail("--ads-config: no such file " + options.adsConfig, 2);
         return false;
     }
-    sdk::sim::AdRuntime::InstallFromFile(options.adsConfig);
+    if (!std::filesystem::is_regular_file(options.adsConfig, ec)) {
+        Fail("--ads-config: " + options.adsConfig + " is not a file", 2);
+        return false;
+    }
+    std::vector<std::string> problems;
+    const auto settings = sdk::sim::AdSettings::LoadFile(options.adsConfig, &problems);
+    for (const std::string& problem : problems)
+        Fail("--ads-config: " + problem, 2);
+    if (!problems.empty()) return false;
+    sdk::sim::AdRuntime::Install(settings);
     return true;
+}
+
+// A replay meets the networks as recorded, with whatever the recorded session made of its
+// settings file.
+void InstallRecordedAds(const host::HostOptions& options) {
+    if (!options.adsConfig.empty()) sdk::sim::AdRuntime::InstallFromFile(options.adsConfig);
 }
 
 // The game, or null once the reason it cannot start has been told (status 1).
@@ -393,7 +411,7 @@ int RunReplay(host::HostOptions options) {
     if (const std::string error = host::SessionRecording::Restore(header, options); !error.empty())
         return Fail("--replay: " + error, 1);
     PrepareData(options);
-    if (!InstallAds(options)) return 2;
+    InstallRecordedAds(options);
     // A recorded answer that the networks, once idle, have not sent was dropped for an ad the
     // game had let go: the replay need not wait a minute for it.
     engine::MainThreadQueue::Instance().SetSendersIdle(

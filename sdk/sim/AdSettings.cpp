@@ -6,6 +6,8 @@
 #include <array>
 #include <initializer_list>
 
+#include <fmt/format.h>
+
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 
@@ -33,7 +35,8 @@ constexpr std::array kMediationBannerCallbacks = {
 // Reads one JSON object member by member, logging what it cannot use.
 class SettingsReader {
 public:
-    explicit SettingsReader(std::string_view source) : _source(source) {}
+    SettingsReader(std::string_view source, std::vector<std::string>* problems)
+        : _source(source), _problems(problems) {}
 
     void Presentation(const Json& node, PresentationSettings& out) {
         if (!Object(node, "presentation")) return;
@@ -70,6 +73,15 @@ public:
         if (node.is_object()) return true;
         Fail(path, "must be an object");
         return false;
+    }
+
+    // `consequence` is what the game does about it when nobody is handed the problem.
+    void Problem(std::string_view problem, std::string_view consequence) {
+        if (_problems) {
+            _problems->push_back(fmt::format("{}: {}", _source, problem));
+            return;
+        }
+        engine::Log::Error("ad settings {}: {}; {}", _source, problem, consequence);
     }
 
 private:
@@ -172,10 +184,11 @@ private:
     }
 
     void Fail(std::string_view path, std::string_view problem) {
-        engine::Log::Error("ad settings {}: {} {}; its default is used", _source, path, problem);
+        Problem(fmt::format("{} {}", path, problem), "its default is used");
     }
 
     std::string _source;
+    std::vector<std::string>* _problems;
 };
 
 }  // namespace
@@ -184,14 +197,15 @@ const AdBehaviour& NetworkSettings::For(AdKind kind) const {
     return kind == AdKind::RewardVideo ? rewardVideo : banner;
 }
 
-AdSettings AdSettings::Parse(std::string_view json, std::string_view source) {
+AdSettings AdSettings::Parse(std::string_view json, std::string_view source,
+                             std::vector<std::string>* problems) {
     AdSettings settings;
+    SettingsReader reader(source, problems);
     const Json root = Json::parse(json, nullptr, false);
     if (root.is_discarded()) {
-        engine::Log::Error("ad settings {}: not valid JSON; the defaults are used", source);
+        reader.Problem("not valid JSON", "the defaults are used");
         return settings;
     }
-    SettingsReader reader(source);
     if (!reader.Object(root, "(top level)")) return settings;
     reader.Unknown(root);
     if (root.contains("presentation"))
@@ -207,13 +221,14 @@ AdSettings AdSettings::Parse(std::string_view json, std::string_view source) {
     return settings;
 }
 
-AdSettings AdSettings::LoadFile(const std::filesystem::path& file) {
+AdSettings AdSettings::LoadFile(const std::filesystem::path& file,
+                                std::vector<std::string>* problems) {
     const auto text = engine::Paths::ReadFile(file);
     if (!text) {
-        engine::Log::Error("ad settings {}: cannot be read; the defaults are used", file.string());
+        SettingsReader(file.string(), problems).Problem("cannot be read", "the defaults are used");
         return AdSettings{};
     }
-    return Parse(*text, file.string());
+    return Parse(*text, file.string(), problems);
 }
 
 std::filesystem::path AdSettings::DefaultPath() {

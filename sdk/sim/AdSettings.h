@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sdk::sim {
 
@@ -52,10 +53,13 @@ struct AdSettings {
 
     // Reads settings from JSON text. Malformed text gives the defaults; a member of the wrong
     // type or out of range keeps its default. Every problem is logged at error level with
-    // `source` and the member's path; unknown members are logged as warnings.
-    static AdSettings Parse(std::string_view json, std::string_view source);
-    // Reads the file; a missing or unreadable file is logged and gives the defaults.
-    static AdSettings LoadFile(const std::filesystem::path& file);
+    // `source` and the member's path, or handed to `problems` instead when it is given (the
+    // caller then decides what they mean); unknown members are logged as warnings.
+    static AdSettings Parse(std::string_view json, std::string_view source,
+                            std::vector<std::string>* problems = nullptr);
+    // Reads the file; a missing or unreadable file is a problem as above and gives the defaults.
+    static AdSettings LoadFile(const std::filesystem::path& file,
+                               std::vector<std::string>* problems = nullptr);
     // resources/Config/ads.json under engine::Paths::ResourceRoot().
     static std::filesystem::path DefaultPath();
     static AdSettings LoadDefault();

@@ -148,6 +148,25 @@ done
 printf 'wait 0.1\n\v\n\f\n  \r\r\n\t\v \nwait\v0.1\f\r\n' >"$work/spaces.script"
 check script-white-space 0 "$tezmo" --headless --data-dir "$work/data" --script "$work/spaces.script"
 
+# A fault-injection file that cannot be used as written refuses the start: a session meant to
+# meet those faults must not quietly play without them.
+printf '{"taptap": {"rewardVideo": {"noFill": true}' >"$work/ads-truncated.json"
+printf '{"taptap": {"rewardVideo": {"noFill": "yes", "loadError": 1}}}' >"$work/ads-wrong.json"
+check ads-truncated 2 "$tezmo" --headless --frames 2 --data-dir "$work/data" \
+    --ads-config "$work/ads-truncated.json"
+expect_in ads-truncated-message "$work/err" "--ads-config: $work/ads-truncated.json: not valid JSON"
+check ads-wrong-members 2 "$tezmo" --headless --frames 2 --data-dir "$work/data" \
+    --ads-config "$work/ads-wrong.json"
+expect_in ads-wrong-first "$work/err" "taptap.rewardVideo.noFill must be true or false"
+expect_in ads-wrong-second "$work/err" "taptap.rewardVideo.loadError must be true or false"
+check ads-folder 2 "$tezmo" --headless --frames 2 --data-dir "$work/data" --ads-config "$work"
+expect_in ads-folder-message "$work/err" "--ads-config: $work is not a file"
+check ads-missing 2 "$tezmo" --headless --frames 2 --data-dir "$work/data" \
+    --ads-config "$work/no-such.json"
+expect_in ads-missing-message "$work/err" "--ads-config: no such file $work/no-such.json"
+check ads-good 0 "$tezmo" --headless --frames 2 --data-dir "$work/data" \
+    --ads-config "$source_dir/tests/e2e/scripts/ads.json"
+
 # The checker fails on broken tables with a line naming table, row and column.
 cp "$source_dir"/resources/Tables/*.txt "$work/tables/"
 head -c 4096 /dev/urandom >"$work/tables/HeroData.txt"

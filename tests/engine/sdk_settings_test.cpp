@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "sdk/sim/AdSettings.h"
@@ -112,6 +113,29 @@ TEST(SdkSettings, UnknownMembersAreWarnedAbout) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "taptap.rewardVideo.nofill"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "extra"));
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+TEST(SdkSettings, ProblemsGoToTheCallerInsteadOfTheLogWhenAsked) {
+    engine::LogCapture log;
+    std::vector<std::string> problems;
+    const auto settings = AdSettings::Parse(
+        R"({"taptap": {"rewardVideo": {"noFill": 1, "loadError": true}}, "mediation": 2})",
+        "given.json", &problems);
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "given.json: taptap.rewardVideo.noFill must be true or false",
+                            "given.json: mediation must be an object"}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_TRUE(settings.taptap.rewardVideo.loadError);
+
+    problems.clear();
+    AdSettings::Parse("{ not json", "given.json", &problems);
+    EXPECT_EQ(problems, std::vector<std::string>{"given.json: not valid JSON"});
+    problems.clear();
+    AdSettings::LoadFile("/nonexistent/ads-config.json", &problems);
+    EXPECT_EQ(problems, std::vector<std::string>{"/nonexistent/ads-config.json: cannot be read"});
+    problems.clear();
+    AdSettings::Parse(R"({"taptap": {"initFails": true}})", "given.json", &problems);
+    EXPECT_TRUE(problems.empty());
 }
 
 TEST(SdkSettings, MissingFileGivesDefaults) {

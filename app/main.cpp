@@ -116,6 +116,14 @@ int CannotStart(const host::HostOptions& options, const std::string& reason) {
     return 1;
 }
 
+// Why `path` cannot be read as a folder, or empty when it can.
+std::string FolderProblem(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return "no such folder " + path;
+    if (!std::filesystem::is_directory(path, ec)) return path + " is not a folder";
+    return {};
+}
+
 // Empty when the resource root holds the game, else what a player can do about it.
 std::string ResourceProblem() {
     const std::string problem = engine::ResourceSearch::Problem(engine::Paths::ResourceRoot());
@@ -473,6 +481,8 @@ int main(int argc, char** argv) {
     }
     if (options.noTerminal) engine::Log::SilenceConsole();
     if (!options.checkTables.empty()) {
+        if (const std::string problem = FolderProblem(options.checkTables); !problem.empty())
+            return Fail("--check-tables: " + problem, 2);
         return Framework::Scripts::Table::Data::RunTableCheck(options.checkTables, std::cout);
     }
     if (!options.gallery.empty()) return host::WriteGallery(options.gallery);

@@ -167,6 +167,11 @@ expect_in ads-missing-message "$work/err" "--ads-config: no such file $work/no-s
 check ads-good 0 "$tezmo" --headless --frames 2 --data-dir "$work/data" \
     --ads-config "$source_dir/tests/e2e/scripts/ads.json"
 
+check tables-no-folder 2 "$tezmo" --check-tables "$work/no-such-tables"
+expect_in tables-no-folder-message "$work/err" "--check-tables: no such folder $work/no-such-tables"
+check tables-file 2 "$tezmo" --check-tables "$work/ads-wrong.json"
+expect_in tables-file-message "$work/err" "--check-tables: $work/ads-wrong.json is not a folder"
+
 # The checker fails on broken tables with a line naming table, row and column.
 cp "$source_dir"/resources/Tables/*.txt "$work/tables/"
 head -c 4096 /dev/urandom >"$work/tables/HeroData.txt"

@@ -138,8 +138,13 @@ int RunAutoplay(GameDriver& driver, int runs, uint64_t seed, std::ostream& out,
             out.flush();
             if (progress.Save(interruption.dataDir) && interruption.relaunch)
                 interruption.relaunch();
-            record.end = "error";
-            record.error = "the session could not go on in a fresh process";
+            // The relaunch starts no fresh process once a stop has been asked for.
+            if (StopSignal::Requested()) {
+                record.end = "stopped";
+            } else {
+                record.end = "error";
+                record.error = "the session could not go on in a fresh process";
+            }
         }
         records.push_back(std::move(record));
         out << RunLine(records.back()) << std::endl;

@@ -108,6 +108,11 @@ bool AutoplayBot::start_battle(RunRecord& record) {
                           kSceneSeconds) ||
         !_driver.Tap(ViewPaths::Fight) ||
         !_driver.RunUntil([&] { return GameDriver::Referee() != nullptr; }, kSceneSeconds)) {
+        // A stopped host cuts the wait for the battle short: the home screen did nothing wrong.
+        if (StopSignal::Requested()) {
+            record.end = "stopped";
+            return false;
+        }
         record.end = "error";
         record.error = "the battle did not start from the home screen";
         record.stranded = true;

@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include <signal.h>
+
 namespace host {
 
 namespace {
@@ -12,11 +14,28 @@ extern "C" void NoteSignal(int signal) {
     g_signal = signal;
 }
 
+void SetBlocked(int how) {
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    sigprocmask(how, &stops, nullptr);
+}
+
 }  // namespace
 
 void StopSignal::Install() {
     std::signal(SIGINT, NoteSignal);
     std::signal(SIGTERM, NoteSignal);
+    Resume();
+}
+
+void StopSignal::Defer() {
+    SetBlocked(SIG_BLOCK);
+}
+
+void StopSignal::Resume() {
+    SetBlocked(SIG_UNBLOCK);
 }
 
 bool StopSignal::Requested() {

@@ -6,7 +6,12 @@ namespace host {
 // only notes the signal (async-signal-safe); the loops look at it between frames.
 class StopSignal {
 public:
+    // Also takes a stop an earlier process of the session deferred across its exec.
     static void Install();
+    // Holds SIGINT and SIGTERM back, pending, until Resume or the next process's Install: a
+    // process about to replace itself would otherwise lose a stop sent in between.
+    static void Defer();
+    static void Resume();
     static bool Requested();
     // The status a stopped host exits with: 128 + the signal's number (130, 143).
     static int ExitStatus();

@@ -274,7 +274,15 @@ void Relaunch(const std::vector<std::string>& args, const host::HostOptions& opt
     argv.push_back(nullptr);
     std::cout.flush();
     std::cerr.flush();
+    // A stop sent from here on stays pending across the exec and reaches the fresh process;
+    // one noted already ends the session in this one.
+    host::StopSignal::Defer();
+    if (host::StopSignal::Requested()) {
+        host::StopSignal::Resume();
+        return;
+    }
     ::execv("/proc/self/exe", argv.data());
+    host::StopSignal::Resume();
     engine::Log::Error("autoplay: the fresh process could not be started: {}",
                        std::strerror(errno));
 }

@@ -31,6 +31,15 @@ expect_in() {  # expect_in NAME FILE TEXT
     fi
 }
 
+expect_not_in() {  # expect_not_in NAME FILE TEXT
+    if grep -qF -- "$3" "$2"; then
+        echo "FAIL $1: '$3' in $(basename "$2")"
+        failures=$((failures + 1))
+    else
+        passes=$((passes + 1))
+    fi
+}
+
 check help 0 "$tezmo" --help
 expect_in help-lists-options "$work/out" "--screenshot"
 check unknown-option 2 "$tezmo" --no-such-option
@@ -223,6 +232,12 @@ for signal in INT:130 TERM:143; do
     stop_with "frames-${signal%:*}" "${signal%:*}" "${signal#*:}" \
         env TEZMO_DRAW_EVERY_FRAME=1 "$tezmo" --headless --data-dir "$work/stop" --seconds 86400
 done
+# A session that goes on in a fresh process every turn: the stop reaches whichever process is
+# playing, or starting, and the run in play is reported as stopped.
+stop_with autoplay-interrupted-INT INT 130 "$tezmo" --headless --autoplay=100000 \
+    --interrupt-every 1 --data-dir "$work/stop-interrupted"
+expect_in autoplay-interrupted-stopped "$work/out" '"end":"stopped"'
+expect_not_in autoplay-interrupted-no-error "$work/out" '"end":"error"'
 
 # The tutorial and the skip offer open together on a first run with a best wave of 3 or more:
 # the bot answers both and plays on.

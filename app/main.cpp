@@ -352,10 +352,8 @@ int RunGame(const host::HostOptions& options) {
     }
     app->Quit();
     if (host::StopSignal::Requested()) return host::StopSignal::ExitStatus();
-    if (!options.screenshot.empty() && !app->CaptureSucceeded()) {
-        if (!budget) return Fail("--screenshot needs --frames or --seconds", 2);
+    if (!options.screenshot.empty() && !app->CaptureSucceeded())
         return Fail("could not write the screenshot " + options.screenshot, 1);
-    }
     return 0;
 }
 
@@ -503,6 +501,10 @@ int main(int argc, char** argv) {
     if (const std::string clash = ReplayClash(options); !clash.empty()) return Fail(clash, 2);
     if (!options.replay.empty()) return WithSave(RunReplay(options));
     if (options.autoplay) return WithSave(RunAutoplay(options, args));
+    // The last frame is known only with a length: a headless run would never end, and a
+    // window closed by the player has no frame left to capture.
+    if (options.script.empty() && !options.screenshot.empty() && !FrameBudget(options))
+        return Fail("--screenshot needs --frames or --seconds (it writes the last frame)", 2);
     const int status = !options.script.empty() ? RunScript(options) : RunGame(options);
     engine::ReplaySession::Instance().Stop();
     return WithSave(status);

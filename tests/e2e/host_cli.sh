@@ -134,6 +134,9 @@ for bad in "--autoplay=2147483648" "--autoplay=4294967297" "--autoplay=0" "--fra
     check "range $bad" 2 "$tezmo" --headless $bad
 done
 expect_in range-message "$work/err" "--seed needs a whole number from 0 to"
+check screenshot-without-length 2 timeout 60 "$tezmo" --headless --data-dir "$work/data" \
+    --screenshot "$work/never.png"
+expect_in screenshot-without-length-message "$work/err" "--screenshot needs --frames or --seconds"
 check autoplay-screenshot 2 "$tezmo" --headless --autoplay=1 --screenshot "$work/bot.png"
 expect_in autoplay-screenshot-message "$work/err" "--screenshot cannot be used with --autoplay"
 check script-frames 2 "$tezmo" --headless --script "$work/ok.script" --frames 10

@@ -248,6 +248,20 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
     return flags;
 }
 
+// Why args[i] is not understood: a word after an option whose value may only be joined to it
+// is most likely meant as that value.
+std::string Unknown(const std::vector<std::string>& args, size_t i) {
+    const std::string& arg = args[i];
+    if (i > 0 && !arg.starts_with("-")) {
+        const auto before = Flags().find(args[i - 1]);
+        if (before != Flags().end() && before->second.valueOptional) {
+            return args[i - 1] + " takes its value joined to it, as " + args[i - 1] + "=" + arg +
+                   "; '" + arg + "' alone is no option (see --help)";
+        }
+    }
+    return "unknown option '" + arg + "' (see --help)";
+}
+
 }  // namespace
 
 ParseResult ParseHostOptions(const std::vector<std::string>& args) {
@@ -258,7 +272,7 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
         const std::string name = arg.substr(0, eq);
         auto it = Flags().find(name);
         if (it == Flags().end()) {
-            result.error = "unknown option '" + arg + "' (see --help)";
+            result.error = Unknown(args, i);
             return result;
         }
         const Flag& flag = it->second;

@@ -47,6 +47,8 @@ expect_in unknown-option-message "$work/err" "unknown option '--no-such-option'"
 check bad-frames 2 "$tezmo" --headless --frames zero
 expect_in bad-frames-message "$work/err" "--frames needs a whole number"
 check missing-value 2 "$tezmo" --seed
+check autoplay-count-apart 2 "$tezmo" --headless --autoplay 3
+expect_in autoplay-count-apart-message "$work/err" "--autoplay takes its value joined to it, as --autoplay=3"
 for fps in 0 241 -5 sixty 1.5; do
     check "bad-fps-$fps" 2 "$tezmo" --headless --frames 1 --fps "$fps"
     expect_in "bad-fps-$fps-message" "$work/err" "--fps needs a whole number from 1 to 240"

@@ -70,7 +70,7 @@ sounds:
 # entry, icons, metainfo and manual page. Builds only what is installed.
 PREFIX ?= /usr/local
 install: deps $(BUILD)/CMakeCache.txt
-	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX="$(PREFIX)" >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target tezmo_dist
 	@cmake --install $(BUILD)
 

@@ -93,5 +93,18 @@ expect_status menu-plays 0 $?
 if [ -s "$work/menu.err" ]; then fail "menu-stderr-empty: $(head -2 "$work/menu.err")"; else pass; fi
 expect_in menu-log-file "$work/menu/tezmo.log" "resources: $share/tezmo (beside the program)"
 
+# `make install PREFIX=...` hands a prefix with spaces to CMake as one path. A stand-in cmake
+# notes its arguments, one a line, so nothing is configured, built or installed here.
+mkdir -p "$work/fake-bin"
+cat >"$work/fake-bin/cmake" <<FAKE
+#!/usr/bin/env bash
+printf '%s\n' "\$@" >>"$work/cmake-args"
+FAKE
+chmod +x "$work/fake-bin/cmake"
+PATH="$work/fake-bin:$PATH" make -s -o deps -C "$source_dir" install BUILD="$work/make-build" \
+    PREFIX="$work/my games" JOBS=1 >"$work/make.out" 2>&1
+expect_status make-install-spaced-prefix 0 $? "$work/make.out"
+expect_in make-install-prefix-whole "$work/cmake-args" "-DCMAKE_INSTALL_PREFIX=$work/my games"
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -10,10 +10,18 @@ namespace engine {
 
 namespace {
 
+// An XDG base directory, or nothing when it is unset, empty or relative: a relative one would
+// move with the current folder, and the save with it (the XDG rules say to ignore it).
+std::optional<std::filesystem::path> XdgDirectory(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return std::nullopt;
+    std::filesystem::path dir(value);
+    if (dir.is_relative()) return std::nullopt;
+    return dir;
+}
+
 std::filesystem::path DefaultDataDirectory() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        return std::filesystem::path(xdg) / "tezmo";
-    }
+    if (const auto xdg = XdgDirectory("XDG_DATA_HOME")) return *xdg / "tezmo";
     if (const char* home = std::getenv("HOME"); home && *home) {
         return std::filesystem::path(home) / ".local" / "share" / "tezmo";
     }
@@ -21,9 +29,7 @@ std::filesystem::path DefaultDataDirectory() {
 }
 
 std::filesystem::path DefaultCacheDirectory() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) {
-        return std::filesystem::path(xdg) / "tezmo";
-    }
+    if (const auto xdg = XdgDirectory("XDG_CACHE_HOME")) return *xdg / "tezmo";
     if (const char* home = std::getenv("HOME"); home && *home) {
         return std::filesystem::path(home) / ".cache" / "tezmo";
     }

@@ -88,6 +88,18 @@ else
 fi
 expect_in log-file-in-data-dir "$work/data/tezmo.log" "scene: none -> loading"
 
+# A relative XDG_DATA_HOME is no place for the save: it would move with the current folder.
+mkdir -p "$work/home" "$work/elsewhere"
+(cd "$work/elsewhere" && HOME="$work/home" XDG_DATA_HOME="relative-data" "$tezmo" --headless \
+    --frames 2 >/dev/null 2>&1)
+expect_in relative-xdg-ignored "$work/home/.local/share/tezmo/tezmo.log" "scene: none -> loading"
+if [ -e "$work/elsewhere/relative-data" ]; then
+    echo "FAIL relative-xdg-not-used: the save went to the current folder"
+    failures=$((failures + 1))
+else
+    passes=$((passes + 1))
+fi
+
 check frames-limit 0 "$tezmo" --headless --frames 3 --data-dir "$work/data" --clear-save
 
 check tables-shipped 0 "$tezmo" --check-tables "$source_dir/resources/Tables"

@@ -51,6 +51,7 @@ TEST(PlatformPaths, CacheDirectoryFollowsTheEnvironment) {
         {"/tmp/xdg-cache", "/home/player", "/tmp/xdg-cache/tezmo"},
         {"", "/home/player", "/home/player/.cache/tezmo"},
         {std::nullopt, "/home/player", "/home/player/.cache/tezmo"},
+        {"relative/cache", "/home/player", "/home/player/.cache/tezmo"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);

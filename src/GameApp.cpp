@@ -92,16 +92,18 @@ void GameApp::PollInput() {
     const engine::PlatformEvents& events =
         replay.Filter(live, device.OutputWidth(), device.OutputHeight());
     follow_recorded_resize();
-    const bool adTookIt = _ads.Step(std::min(_frameDelta, engine::Time::kMaxDelta), events.pointer,
-                                    device.OutputWidth(), device.OutputHeight());
+    // Nobody looks away from a headless run: its time is the script's, never the desktop's.
+    // A replay looks away where the recorded player did, and only there.
+    const bool watched = !_backend->IsHeadless() || replay.Replaying();
+    const bool adTookIt =
+        _ads.Step(std::min(_frameDelta, engine::Time::kMaxDelta), watched && events.inBackground,
+                  events.pointer, device.OutputWidth(), device.OutputHeight());
     if (adTookIt) {
         engine::Input::Set(engine::PointerState{});
     } else {
         engine::Input::Set(events.pointer, events.pointerEvents);
     }
-    // Nobody looks away from a headless run: its time is the script's, never the desktop's.
-    // A replay looks away where the recorded player did, and only there.
-    if (_backend->IsHeadless() && !replay.Replaying()) return;
+    if (!watched) return;
     if (events.paused) engine::World::Instance().BroadcastPause(true);
     if (events.resumed) engine::World::Instance().BroadcastPause(false);
 }

@@ -30,11 +30,21 @@ std::shared_ptr<Texture> RenderDevice::LoadTexture(const std::filesystem::path& 
         Log::Error("texture: bad raster scale {} for {}", rasterScale, file.string());
         return nullptr;
     }
+    drop_unused_textures_after_resize();
     auto key = std::make_pair(file.lexically_normal().string(), ScaleKey(rasterScale));
     if (auto found = _textureCache.find(key); found != _textureCache.end()) return found->second;
     auto texture = LoadTextureFile(file, rasterScale);
     _textureCache.emplace(std::move(key), texture);
     return texture;
+}
+
+void RenderDevice::drop_unused_textures_after_resize() {
+    const std::pair<int, int> size{OutputWidth(), OutputHeight()};
+    if (size == _cachedForSize) return;
+    _cachedForSize = size;
+    // A failed file stays, so it is still logged only once.
+    std::erase_if(_textureCache,
+                  [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
 }
 
 std::shared_ptr<Texture> RenderDevice::CreateTexture(const RgbaImage& image) {

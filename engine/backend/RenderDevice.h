@@ -39,7 +39,9 @@ public:
     // the art (so it stays crisp at any display size); PNG is loaded at its own size and the
     // scale is ignored. Each (file, scale) is loaded once and then served from the cache, a
     // file that failed included (null, logged once). A scale that is not a number in (0, 64]
-    // gives null.
+    // gives null. Once the output's size changes, textures nobody but the cache holds any more
+    // are dropped: the art follows the size, and a window dragged through hundreds of sizes
+    // would otherwise keep a raster of everything at each of them.
     std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file,
                                          float rasterScale = 1.0f);
     // A texture from RGBA pixels (rows top to bottom, R, G, B, A bytes); null when the size
@@ -90,7 +92,11 @@ protected:
     void CountPresentedFrame() { ++_presentedFrames; }
 
 private:
+    void drop_unused_textures_after_resize();
+
     std::map<std::pair<std::string, int>, std::shared_ptr<Texture>> _textureCache;
+    // The output's size when the cache was last pruned.
+    std::pair<int, int> _cachedForSize{0, 0};
     uint64_t _presentedFrames = 0;
 };
 

@@ -43,12 +43,12 @@ AdStageView::AdStageView(bool headless) {
     sdk::sim::AdRuntime::Instance().Stage().SetAutoClose(headless);
 }
 
-bool AdStageView::Step(float unscaledDelta, const engine::PointerState& pointer, int outputWidth,
-                       int outputHeight) {
+bool AdStageView::Step(float unscaledDelta, bool away, const engine::PointerState& pointer,
+                       int outputWidth, int outputHeight) {
     auto& stage = sdk::sim::AdRuntime::Instance().Stage();
     // A phone-like density: 160 dpi per 960 output pixels of height, at least 160.
     stage.SetScreen(outputWidth, outputHeight, std::max(160.0f, 160.0f * outputHeight / 960.0f));
-    stage.Advance(unscaledDelta);
+    if (!away) stage.Advance(unscaledDelta);
     if (_pointerOwned) {
         if (!pointer.held) _pointerOwned = false;
         return true;

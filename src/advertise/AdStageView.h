@@ -17,8 +17,10 @@ public:
     explicit AdStageView(bool headless);
 
     // Advances the networks' stage by `unscaledDelta` and hands it the pointer. Returns true
-    // when the press belonged to an ad, so the game must not see it.
-    bool Step(float unscaledDelta, const engine::PointerState& pointer, int outputWidth,
+    // when the press belonged to an ad, so the game must not see it. While the player looks
+    // away (`away`) the stage stands still: a video plays on only while it can be watched, as
+    // the vendors' players do.
+    bool Step(float unscaledDelta, bool away, const engine::PointerState& pointer, int outputWidth,
               int outputHeight);
     void Draw(engine::RenderDevice& device, engine::TextRasterizer& text) const;
 

@@ -149,6 +149,18 @@ TEST_F(UiRenderTest, AnUnchangedFrameRasterisesNothing) {
     EXPECT_EQ(backend->Text().RenderCount(), rendered + 1);
 }
 
+TEST_F(UiRenderTest, AWindowResizedThroughManySizesKeepsTheTexturesOfFewOfThem) {
+    Draw();
+    const size_t textures = backend->Device().CachedTextureCount();
+    ASSERT_GT(textures, 0u);
+    // A window edge dragged across the screen: every frame has a size of its own.
+    for (int step = 1; step <= 40; ++step) {
+        ASSERT_TRUE(backend->ResizeOutput(540 + 7 * step, 960 + 11 * step));
+        Draw();
+    }
+    EXPECT_LE(backend->Device().CachedTextureCount(), 2 * textures);
+}
+
 TEST_F(UiRenderTest, TappingTheDrawnButtonClicksIt) {
     int clicks = 0;
     Node("window/okButton")->GetComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });

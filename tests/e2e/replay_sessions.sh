@@ -81,6 +81,21 @@ else
     cat "$report" 2>/dev/null | cut -c1-300
 fi
 
+# A first start follows the desktop's language: replayed on a desktop of another language it
+# still shows the recorded one.
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ja_JP.UTF-8 "$tezmo" --headless --seed 1 \
+    --data-dir "$work/locale.rec" --frames 120 --screenshot "$work/locale.recorded.png" \
+    --record "$work/locale.tzreplay" >/dev/null 2>&1
+if env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "$tezmo" \
+    --replay "$work/locale.tzreplay" --data-dir "$work/locale.replayed" \
+    --screenshot "$work/locale.replayed.png" >/dev/null 2>"$work/err" &&
+    cmp -s "$work/locale.recorded.png" "$work/locale.replayed.png"; then
+    passes=$((passes + 1))
+else
+    fail "a session on a Japanese desktop does not replay the same on an English one"
+    sed 's/^/  | /' "$work/err" | tail -3
+fi
+
 # refused WHAT FILE STATUS PATTERN: replaying FILE ends with STATUS and says PATTERN.
 refused() {
     "$tezmo" --replay "$2" >/dev/null 2>"$work/err"

@@ -141,12 +141,12 @@ void PrepareData(const host::HostOptions& options, engine::ReplayHeader* recordi
 }
 
 // Records the session from its first frame on (values the start-up takes from outside land
-// in that frame).
-void StartRecording(const host::HostOptions& options, engine::ReplayHeader header,
-                    const std::string& defaultScene, std::optional<int> battleSpeed) {
+// in that frame). Why --record's file cannot be written, or empty.
+std::string StartRecording(const host::HostOptions& options, engine::ReplayHeader header,
+                           const std::string& defaultScene, std::optional<int> battleSpeed) {
     header.scene = options.scene.empty() ? defaultScene : options.scene;
     header.battleSpeed = battleSpeed;
-    host::SessionRecording::Start(options, header);
+    return host::SessionRecording::Start(options, header);
 }
 
 // Installs the advertising settings the host was given; false (reported) when unreadable.
@@ -214,7 +214,10 @@ int RunScript(const host::HostOptions& options) {
     engine::ReplayHeader recording;
     PrepareData(options, &recording);
     if (!InstallAds(options)) return 2;
-    StartRecording(options, std::move(recording), "loading", kScriptedSpeed);
+    if (const std::string error =
+            StartRecording(options, std::move(recording), "loading", kScriptedSpeed);
+        !error.empty())
+        return Fail(error, 2);
     auto app = StartGame(options, "loading", kScriptedSpeed);
     if (!app) return 1;
     host::GameDriver driver(*app);
@@ -296,7 +299,10 @@ int RunGame(const host::HostOptions& options) {
     engine::ReplayHeader recording;
     PrepareData(options, &recording);
     if (!InstallAds(options)) return 2;
-    StartRecording(options, std::move(recording), "loading", std::nullopt);
+    if (const std::string error =
+            StartRecording(options, std::move(recording), "loading", std::nullopt);
+        !error.empty())
+        return Fail(error, 2);
     auto app = StartGame(options, "loading");
     if (!app) return 1;
 
@@ -467,7 +473,12 @@ int main(int argc, char** argv) {
     if (const std::string clash = ReplayClash(options); !clash.empty()) return Fail(clash, 2);
     if (!options.replay.empty()) return WithSave(RunReplay(options));
     if (options.autoplay) return WithSave(RunAutoplay(options, args));
-    const int status = !options.script.empty() ? RunScript(options) : RunGame(options);
-    engine::ReplaySession::Instance().Stop();
-    return WithSave(status);
+    const int played = !options.script.empty() ? RunScript(options) : RunGame(options);
+    engine::ReplaySession& recording = engine::ReplaySession::Instance();
+    recording.Stop();
+    const int status = WithSave(played);
+    // The archive's recordings are a convenience; a recording asked for by name is the point.
+    if (status == 0 && !options.record.empty() && recording.RecordingLost())
+        return Fail("the recording " + options.record + " is not whole (see the log)", 1);
+    return status;
 }

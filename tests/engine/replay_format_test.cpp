@@ -172,6 +172,23 @@ TEST_F(ReplayFormat, TheArchiveKeepsTheNewestSessions) {
     EXPECT_TRUE(fs::exists(folder / "notes.txt"));
 }
 
+TEST_F(ReplayFormat, TheArchiveLeavesAReplayThePlayerKeptThereAlone) {
+    const fs::path folder = engine::ReplayArchive::Folder(_dir);
+    fs::create_directories(folder);
+    std::ofstream(folder / "best-run.tzreplay") << "mine";
+    for (int i = 0; i < 25; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "session-20270101-0000%02d-1.tzreplay", i);
+        std::ofstream(folder / name) << "x";
+    }
+    engine::ReplayArchive::NewSessionFile(_dir);
+    EXPECT_TRUE(fs::exists(folder / "best-run.tzreplay"));
+    int sessions = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        sessions += entry.path().filename().string().starts_with("session-");
+    EXPECT_EQ(sessions, engine::ReplayArchive::kKept - 1);
+}
+
 TEST_F(ReplayFormat, AFaultLoggedWhileRecordingNamesTheReplayFile) {
     engine::LogCapture log;
     const fs::path file = _dir / "faulty.tzreplay";

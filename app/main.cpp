@@ -384,7 +384,11 @@ int RunReplay(host::HostOptions options) {
     const engine::ReplayHeader& header = reader.header();
     if (const std::string why = host::SessionRecording::Mismatch(header, TEZMO_VERSION);
         !why.empty()) {
-        return Fail("--replay: cannot play " + options.replay + ": " + why, 2);
+        // Damage can make a header read as another game's: the player is told both.
+        const std::string damage = reader.status() == Status::Complete
+                                       ? std::string()
+                                       : "; or the file is damaged: " + reader.problem();
+        return Fail("--replay: cannot play " + options.replay + ": " + why + damage, 2);
     }
     if (reader.frames().empty())
         return Fail("--replay: " + options.replay + " holds no frame: " + reader.problem(), 1);

@@ -122,5 +122,23 @@ size=$(stat -c %s "$work/revival.tzreplay")
 head -c $((size * 2 / 3)) "$work/revival.tzreplay" >"$work/cut.tzreplay"
 refused "a cut replay" "$work/cut.tzreplay" 1 "played [0-9]* frames, then stopped"
 
+# Damaged inside its header: whatever the damaged bytes read as, the refusal says the file is
+# damaged rather than blaming another version or other tables alone.
+"$tezmo" --headless --frames 5 --seed 1 --data-dir "$work/header.rec" \
+    --record "$work/header.tzreplay" >/dev/null 2>&1
+misread=""
+for offset in $(seq 10 40); do
+    python3 -c "import sys; b = bytearray(open(sys.argv[1], 'rb').read()); b[int(sys.argv[3])] ^= 0xff; open(sys.argv[2], 'wb').write(b)" \
+        "$work/header.tzreplay" "$work/flipped.tzreplay" "$offset"
+    "$tezmo" --replay "$work/flipped.tzreplay" >/dev/null 2>"$work/err"
+    [ $? -eq 2 ] && ! grep -q "damaged" "$work/err" && misread="$misread $offset"
+done
+if [ -z "$misread" ]; then
+    passes=$((passes + 1))
+else
+    fail "a replay damaged at byte(s)$misread is refused without saying it is damaged"
+    grep "tezmo:" "$work/err" | sed 's/^/  | /'
+fi
+
 echo "replay_sessions: $passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -135,6 +135,9 @@ TEST_F(ReplayFormat, DamagedOrForeignBytesAreToldApart) {
     };
     std::string damaged = whole;
     damaged[damaged.size() / 2] ^= 0x5a;
+    // The byte after the format version opens the compressed stream.
+    std::string badStream = whole;
+    badStream[engine::ReplayWriter::kMagic.size() + 1] ^= 0x5a;
     std::string otherVersion = whole;
     otherVersion[engine::ReplayWriter::kMagic.size()] = 9;
     const std::vector<Case> cases{
@@ -143,6 +146,7 @@ TEST_F(ReplayFormat, DamagedOrForeignBytesAreToldApart) {
         {"magic alone", std::string(engine::ReplayWriter::kMagic), Status::NoReplay},
         {"another format version", otherVersion, Status::OtherFormat},
         {"a byte flipped in the middle", damaged, Status::Damaged},
+        {"the stream damaged before the header", badStream, Status::NoReplay},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

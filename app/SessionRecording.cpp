@@ -64,13 +64,16 @@ engine::ReplayHeader SessionRecording::HeaderFor(const HostOptions& options,
     return header;
 }
 
-void SessionRecording::Start(const HostOptions& options, const engine::ReplayHeader& header) {
+std::string SessionRecording::Start(const HostOptions& options,
+                                    const engine::ReplayHeader& header) {
     const fs::path file =
         options.record.empty()
             ? engine::ReplayArchive::NewSessionFile(engine::Paths::DataDirectory())
             : fs::path(options.record);
-    if (file.empty()) return;
-    engine::ReplaySession::Instance().StartRecording(file, header);
+    if (file.empty()) return {};
+    if (engine::ReplaySession::Instance().StartRecording(file, header) || options.record.empty())
+        return {};
+    return "--record: cannot write " + options.record + " (see the log)";
 }
 
 std::string SessionRecording::Mismatch(const engine::ReplayHeader& header,

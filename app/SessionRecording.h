@@ -20,8 +20,9 @@ public:
     // is opened, so the files are as the session found them).
     static engine::ReplayHeader HeaderFor(const HostOptions& options, const std::string& version,
                                           const std::string& scene, std::optional<int> battleSpeed);
-    // Records into --record's file or a new one in the data directory's replays.
-    static void Start(const HostOptions& options, const engine::ReplayHeader& header);
+    // Records into --record's file or a new one in the data directory's replays. Why --record's
+    // file cannot be written, or empty (a session the archive cannot record plays unrecorded).
+    static std::string Start(const HostOptions& options, const engine::ReplayHeader& header);
 
     // Why this game cannot replay `header` (another version or other tables); empty if it can.
     static std::string Mismatch(const engine::ReplayHeader& header, const std::string& version);

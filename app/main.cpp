@@ -150,12 +150,12 @@ void PrepareData(const host::HostOptions& options, engine::ReplayHeader* recordi
 }
 
 // Records the session from its first frame on (values the start-up takes from outside land
-// in that frame).
-void StartRecording(const host::HostOptions& options, engine::ReplayHeader header,
-                    const std::string& defaultScene, std::optional<int> battleSpeed) {
+// in that frame). Why --record's file cannot be written, or empty.
+std::string StartRecording(const host::HostOptions& options, engine::ReplayHeader header,
+                           const std::string& defaultScene, std::optional<int> battleSpeed) {
     header.scene = options.scene.empty() ? defaultScene : options.scene;
     header.battleSpeed = battleSpeed;
-    host::SessionRecording::Start(options, header);
+    return host::SessionRecording::Start(options, header);
 }
 
 // Installs the advertising settings the host was given; false (reported) when they cannot be
@@ -240,7 +240,10 @@ int RunScript(const host::HostOptions& options) {
     engine::ReplayHeader recording;
     PrepareData(options, &recording);
     if (!InstallAds(options)) return 2;
-    StartRecording(options, std::move(recording), "loading", kScriptedSpeed);
+    if (const std::string error =
+            StartRecording(options, std::move(recording), "loading", kScriptedSpeed);
+        !error.empty())
+        return Fail(error, 2);
     auto app = StartGame(options, "loading", kScriptedSpeed);
     if (!app) return 1;
     host::GameDriver driver(*app);
@@ -330,7 +333,10 @@ int RunGame(const host::HostOptions& options) {
     engine::ReplayHeader recording;
     PrepareData(options, &recording);
     if (!InstallAds(options)) return 2;
-    StartRecording(options, std::move(recording), "loading", std::nullopt);
+    if (const std::string error =
+            StartRecording(options, std::move(recording), "loading", std::nullopt);
+        !error.empty())
+        return Fail(error, 2);
     auto app = StartGame(options, "loading");
     if (!app) return 1;
 
@@ -410,7 +416,11 @@ int RunReplay(host::HostOptions options) {
     const engine::ReplayHeader& header = reader.header();
     if (const std::string why = host::SessionRecording::Mismatch(header, TEZMO_VERSION);
         !why.empty()) {
-        return Fail("--replay: cannot play " + options.replay + ": " + why, 2);
+        // Damage can make a header read as another game's: the player is told both.
+        const std::string damage = reader.status() == Status::Complete
+                                       ? std::string()
+                                       : "; or the file is damaged: " + reader.problem();
+        return Fail("--replay: cannot play " + options.replay + ": " + why + damage, 2);
     }
     if (reader.frames().empty())
         return Fail("--replay: " + options.replay + " holds no frame: " + reader.problem(), 1);
@@ -505,7 +515,12 @@ int main(int argc, char** argv) {
     // window closed by the player has no frame left to capture.
     if (options.script.empty() && !options.screenshot.empty() && !FrameBudget(options))
         return Fail("--screenshot needs --frames or --seconds (it writes the last frame)", 2);
-    const int status = !options.script.empty() ? RunScript(options) : RunGame(options);
-    engine::ReplaySession::Instance().Stop();
-    return WithSave(status);
+    const int played = !options.script.empty() ? RunScript(options) : RunGame(options);
+    engine::ReplaySession& recording = engine::ReplaySession::Instance();
+    recording.Stop();
+    const int status = WithSave(played);
+    // The archive's recordings are a convenience; a recording asked for by name is the point.
+    if (status == 0 && !options.record.empty() && recording.RecordingLost())
+        return Fail("the recording " + options.record + " is not whole (see the log)", 1);
+    return status;
 }

@@ -33,15 +33,15 @@ fs::path ReplayArchive::NewSessionFile(const fs::path& dataDirectory) {
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    return folder /
-           ("session-" + std::string(stamp) + "-" + std::to_string(::getpid()) + kExtension);
+    return folder / (std::string(kPrefix) + stamp + "-" + std::to_string(::getpid()) + kExtension);
 }
 
 void ReplayArchive::Prune(const fs::path& folder, int keep) {
     std::error_code ec;
     std::vector<fs::directory_entry> sessions;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (entry.is_regular_file(ec) && entry.path().extension() == kExtension)
+        if (entry.is_regular_file(ec) && entry.path().extension() == kExtension &&
+            entry.path().filename().string().starts_with(kPrefix))
             sessions.push_back(entry);
     }
     if (static_cast<int>(sessions.size()) <= keep) return;

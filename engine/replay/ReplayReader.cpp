@@ -94,7 +94,11 @@ bool ReplayReader::inflateAll(std::string_view compressed, std::string& out) {
 void ReplayReader::readRecords(std::string_view data) {
     ReplayDecoder in(data);
     if (!_header.Decode(in)) {
-        return stop(Status::NoReplay, "the replay ends or is damaged inside its header");
+        // Nothing of a file without its header can be played, whatever else went wrong first.
+        const std::string cause = _problem.empty() ? std::string() : " (" + _problem + ")";
+        _status = Status::NoReplay;
+        _problem = "the replay ends or is damaged inside its header" + cause;
+        return;
     }
     while (!in.AtEnd()) {
         const uint64_t record = in.Varint();

@@ -55,6 +55,10 @@ bool ReplaySession::Recording() const {
     return _writer->IsOpen();
 }
 
+bool ReplaySession::RecordingLost() const {
+    return _writer->Lost();
+}
+
 std::string ReplaySession::FaultNote() const {
     if (_file.empty()) return {};
     return " (replay: " + _file.string() + ")";

@@ -32,6 +32,8 @@ public:
     void Stop();
 
     bool Recording() const;
+    // Whether the last recording could not be started or lost frames to a failed write.
+    bool RecordingLost() const;
     bool Replaying() const { return _replaying; }
     // The file this session records into or replays; empty when neither.
     const std::filesystem::path& File() const { return _file; }

@@ -1,6 +1,8 @@
 #include "engine/replay/ReplayWriter.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/platform/Log.h"
 #include "engine/replay/ReplayFrame.h"
@@ -19,9 +21,12 @@ ReplayWriter::~ReplayWriter() {
 bool ReplayWriter::Open(const std::filesystem::path& file, const ReplayHeader& header) {
     Close();
     _path = file;
+    _lost = false;
     _file.reset(std::fopen(file.c_str(), "wb"));
     if (!_file) {
-        Log::Warning("replay: cannot write {}; this session is not recorded", file.string());
+        Log::Warning("replay: cannot write {} ({}); this session is not recorded", file.string(),
+                     std::strerror(errno));
+        _lost = true;
         return false;
     }
     if (deflateInit(&_stream, Z_BEST_COMPRESSION) != Z_OK) {
@@ -86,6 +91,7 @@ void ReplayWriter::deflateOut(int flush) {
 
 void ReplayWriter::fail(const char* what) {
     Log::Warning("replay: {} ({}); the recording stops here", what, _path.string());
+    _lost = true;
     _file.reset();
     _buffer.Clear();
 }

@@ -34,6 +34,8 @@ public:
     // Writes the closing mark and the end of the stream.
     void Close();
     bool IsOpen() const { return _file != nullptr; }
+    // Whether the file could not be made or a write to it failed: the recording is not whole.
+    bool Lost() const { return _lost; }
     long frames() const { return _frames; }
 
 private:
@@ -48,6 +50,7 @@ private:
     std::filesystem::path _path;
     z_stream _stream{};
     bool _streamOpen = false;
+    bool _lost = false;
     ReplayEncoder _buffer;
     long _frames = 0;
     std::chrono::steady_clock::time_point _lastFlush;

@@ -9,11 +9,34 @@
 #include "data/PlayerProxy.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SystemLocales.h"
+#include "engine/replay/ReplaySession.h"
 #include "manager/GameFacade.h"
 #include "third/GameLanguages.h"
 #include "third/LanguageManager.h"
 
 namespace Tezmo {
+
+namespace {
+
+// The desktop's languages belong to the recorded session: a replay on another desktop must
+// start in the language the player met.
+std::vector<std::string> SessionLocales() {
+    const std::string listed = engine::ReplaySession::Instance().Outside("system-locales", [] {
+        std::string lines;
+        for (const std::string& locale : engine::SystemLocales::Preferred())
+            lines += locale + '\n';
+        return lines;
+    });
+    std::vector<std::string> locales;
+    for (size_t start = 0, end = 0; start < listed.size(); start = end + 1) {
+        end = listed.find('\n', start);
+        if (end == std::string::npos) end = listed.size();
+        if (end > start) locales.push_back(listed.substr(start, end - start));
+    }
+    return locales;
+}
+
+}  // namespace
 
 std::optional<int> LanguageChoice::Stored() {
     if (GamePrefs::Get(PrefKeys::LanguageChosen) <= 0) return std::nullopt;
@@ -40,7 +63,7 @@ int LanguageChoice::AtStart(std::optional<int> forRun) {
         engine::Log::Info("language: {}, as the player chose", *chosen);
         return *chosen;
     }
-    const std::vector<std::string> locales = engine::SystemLocales::Preferred();
+    const std::vector<std::string> locales = SessionLocales();
     const int id = GameLanguages::FirstOf(locales);
     engine::Log::Info("language: {}, from the system's {}", id,
                       locales.empty() ? std::string("(none)") : locales.front());

@@ -265,5 +265,16 @@ check autoplay-two-dialogs 0 timeout 120 "$tezmo" --headless --autoplay=1 --seed
     --data-dir "$work/both"
 expect_in autoplay-two-dialogs-end "$work/out" '"end":"dead"'
 
+# A recording asked for by name that cannot be made, or loses its tail to a full disk, is no
+# success: nothing is played without it, and a session that lost it ends with status 1.
+check record-nowhere 2 "$tezmo" --headless --frames 5 --data-dir "$work/record" \
+    --record "$work/no-such-folder/session.tzreplay"
+expect_in record-nowhere-message "$work/err" "--record: cannot write"
+if [ -w /dev/full ]; then
+    check record-full-disk 1 "$tezmo" --headless --frames 5 --data-dir "$work/record" \
+        --record /dev/full
+    expect_in record-full-disk-message "$work/err" "the recording /dev/full is not whole"
+fi
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

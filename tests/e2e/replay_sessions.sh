@@ -81,6 +81,21 @@ else
     cat "$report" 2>/dev/null | cut -c1-300
 fi
 
+# A first start follows the desktop's language: replayed on a desktop of another language it
+# still shows the recorded one.
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ja_JP.UTF-8 "$tezmo" --headless --seed 1 \
+    --data-dir "$work/locale.rec" --frames 120 --screenshot "$work/locale.recorded.png" \
+    --record "$work/locale.tzreplay" >/dev/null 2>&1
+if env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "$tezmo" \
+    --replay "$work/locale.tzreplay" --data-dir "$work/locale.replayed" \
+    --screenshot "$work/locale.replayed.png" >/dev/null 2>"$work/err" &&
+    cmp -s "$work/locale.recorded.png" "$work/locale.replayed.png"; then
+    passes=$((passes + 1))
+else
+    fail "a session on a Japanese desktop does not replay the same on an English one"
+    sed 's/^/  | /' "$work/err" | tail -3
+fi
+
 # refused WHAT FILE STATUS PATTERN: replaying FILE ends with STATUS and says PATTERN.
 refused() {
     "$tezmo" --replay "$2" >/dev/null 2>"$work/err"
@@ -106,6 +121,24 @@ refused "a replay made with other tables" "$work/other-tables.tzreplay" 2 "other
 size=$(stat -c %s "$work/revival.tzreplay")
 head -c $((size * 2 / 3)) "$work/revival.tzreplay" >"$work/cut.tzreplay"
 refused "a cut replay" "$work/cut.tzreplay" 1 "played [0-9]* frames, then stopped"
+
+# Damaged inside its header: whatever the damaged bytes read as, the refusal says the file is
+# damaged rather than blaming another version or other tables alone.
+"$tezmo" --headless --frames 5 --seed 1 --data-dir "$work/header.rec" \
+    --record "$work/header.tzreplay" >/dev/null 2>&1
+misread=""
+for offset in $(seq 10 40); do
+    python3 -c "import sys; b = bytearray(open(sys.argv[1], 'rb').read()); b[int(sys.argv[3])] ^= 0xff; open(sys.argv[2], 'wb').write(b)" \
+        "$work/header.tzreplay" "$work/flipped.tzreplay" "$offset"
+    "$tezmo" --replay "$work/flipped.tzreplay" >/dev/null 2>"$work/err"
+    [ $? -eq 2 ] && ! grep -q "damaged" "$work/err" && misread="$misread $offset"
+done
+if [ -z "$misread" ]; then
+    passes=$((passes + 1))
+else
+    fail "a replay damaged at byte(s)$misread is refused without saying it is damaged"
+    grep "tezmo:" "$work/err" | sed 's/^/  | /'
+fi
 
 echo "replay_sessions: $passes passed, $failures failed"
 [ "$failures" -eq 0 ]

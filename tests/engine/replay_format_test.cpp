@@ -135,6 +135,9 @@ TEST_F(ReplayFormat, DamagedOrForeignBytesAreToldApart) {
     };
     std::string damaged = whole;
     damaged[damaged.size() / 2] ^= 0x5a;
+    // The byte after the format version opens the compressed stream.
+    std::string badStream = whole;
+    badStream[engine::ReplayWriter::kMagic.size() + 1] ^= 0x5a;
     std::string otherVersion = whole;
     otherVersion[engine::ReplayWriter::kMagic.size()] = 9;
     const std::vector<Case> cases{
@@ -143,6 +146,7 @@ TEST_F(ReplayFormat, DamagedOrForeignBytesAreToldApart) {
         {"magic alone", std::string(engine::ReplayWriter::kMagic), Status::NoReplay},
         {"another format version", otherVersion, Status::OtherFormat},
         {"a byte flipped in the middle", damaged, Status::Damaged},
+        {"the stream damaged before the header", badStream, Status::NoReplay},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,6 +174,23 @@ TEST_F(ReplayFormat, TheArchiveKeepsTheNewestSessions) {
     EXPECT_FALSE(fs::exists(folder / "session-20270101-000000-1.tzreplay"));
     EXPECT_TRUE(fs::exists(folder / "session-20270101-000024-1.tzreplay"));
     EXPECT_TRUE(fs::exists(folder / "notes.txt"));
+}
+
+TEST_F(ReplayFormat, TheArchiveLeavesAReplayThePlayerKeptThereAlone) {
+    const fs::path folder = engine::ReplayArchive::Folder(_dir);
+    fs::create_directories(folder);
+    std::ofstream(folder / "best-run.tzreplay") << "mine";
+    for (int i = 0; i < 25; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "session-20270101-0000%02d-1.tzreplay", i);
+        std::ofstream(folder / name) << "x";
+    }
+    engine::ReplayArchive::NewSessionFile(_dir);
+    EXPECT_TRUE(fs::exists(folder / "best-run.tzreplay"));
+    int sessions = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        sessions += entry.path().filename().string().starts_with("session-");
+    EXPECT_EQ(sessions, engine::ReplayArchive::kKept - 1);
 }
 
 TEST_F(ReplayFormat, AFaultLoggedWhileRecordingNamesTheReplayFile) {

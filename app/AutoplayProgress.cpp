@@ -46,7 +46,7 @@ RunRecord FromJson(const Json& json) {
     record.error = json.at("error").get<std::string>();
     record.liveObjects = json.at("liveObjects").get<size_t>();
     if (const Json& report = json.at("report"); !report.is_null()) {
-        record.report = Tezmo::RunReport::FromJson(report.dump());
+        record.report = Tezmo::RunReport::FromJsonValue(report);
         if (!record.report)
             throw Json::other_error::create(501, "a run's report is damaged", &json);
     }

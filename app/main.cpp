@@ -36,6 +36,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/ResourceSearch.h"
+#include "engine/prefs/DataDirectoryLock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/replay/ReplayReader.h"
 #include "engine/replay/ReplaySession.h"
@@ -122,6 +123,24 @@ std::string FolderProblem(const std::string& path) {
     if (!std::filesystem::exists(path, ec)) return "no such folder " + path;
     if (!std::filesystem::is_directory(path, ec)) return path + " is not a folder";
     return {};
+}
+
+// Keeps other processes of the game off the data directory for this session; null once the
+// reason this one cannot play in it has been told (status 1). Taken before the log or the
+// store is opened there, so a second start disturbs neither.
+std::unique_ptr<engine::DataDirectoryLock> LockData(const host::HostOptions& options) {
+    if (!options.dataDir.empty()) engine::Paths::SetDataDirectory(options.dataDir);
+    const std::filesystem::path directory = engine::Paths::DataDirectory();
+    auto lock = std::make_unique<engine::DataDirectoryLock>(directory);
+    if (lock->Busy()) {
+        CannotStart(options, "another Tezmo is already running with the data directory " +
+                                 directory.string() +
+                                 "; close it first, or give this one its own with --data-dir DIR");
+        return nullptr;
+    }
+    if (!lock->Problem().empty())
+        std::cerr << "tezmo: " << lock->Problem() << "; playing on without the lock\n";
+    return lock;
 }
 
 // Empty when the resource root holds the game, else what a player can do about it.
@@ -237,6 +256,8 @@ int RunScript(const host::HostOptions& options) {
     const host::ParsedScript script = host::ParseScript(file);
     if (file.bad()) return Fail("--script: cannot read " + options.script, 2);
     if (!script.error.empty()) return Fail(options.script + ":" + script.error, 2);
+    const auto lock = LockData(options);
+    if (!lock) return 1;
     engine::ReplayHeader recording;
     PrepareData(options, &recording);
     if (!InstallAds(options)) return 2;
@@ -306,6 +327,8 @@ int RunAutoplay(host::HostOptions options, const std::vector<std::string>& args)
     if (!options.seed) options.seed = std::random_device{}();
     // Every run starts at home and comes back there.
     options.scene.clear();
+    const auto lock = LockData(options);
+    if (!lock) return 1;
     PrepareData(options);
     if (!InstallAds(options)) return 2;
     auto app = StartGame(options, "main", kScriptedSpeed);
@@ -330,6 +353,8 @@ int RunAutoplay(host::HostOptions options, const std::vector<std::string>& args)
 }
 
 int RunGame(const host::HostOptions& options) {
+    const auto lock = LockData(options);
+    if (!lock) return 1;
     engine::ReplayHeader recording;
     PrepareData(options, &recording);
     if (!InstallAds(options)) return 2;
@@ -432,6 +457,8 @@ int RunReplay(host::HostOptions options) {
     }
     options.headless = !options.window;
     engine::Paths::SetDataDirectory(options.dataDir);
+    const auto lock = LockData(options);
+    if (!lock) return 1;
     if (const std::string error = host::SessionRecording::Restore(header, options); !error.empty())
         return Fail("--replay: " + error, 1);
     PrepareData(options);

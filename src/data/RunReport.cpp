@@ -26,32 +26,38 @@ struct Damaged {};
 
 constexpr size_t kMostEntries = 100000;
 
-int Count(const nlohmann::json& value) {
-    if (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > INT_MAX)
+template <typename Json>
+int Count(const Json& value) {
+    if (!value.is_number_integer() || value.template get<int64_t>() < 0 ||
+        value.template get<int64_t>() > INT_MAX)
         throw Damaged{};
-    return value.get<int>();
+    return value.template get<int>();
 }
 
-int CountOf(const nlohmann::json& line, const char* name) {
+template <typename Json>
+int CountOf(const Json& line, const char* name) {
     const auto found = line.find(name);
     if (found == line.end()) throw Damaged{};
     return Count(*found);
 }
 
-const nlohmann::json& Object(const nlohmann::json& line, const char* name) {
+template <typename Json>
+const Json& Object(const Json& line, const char* name) {
     const auto found = line.find(name);
     if (found == line.end() || !found->is_object() || found->size() > kMostEntries) throw Damaged{};
     return *found;
 }
 
-std::map<std::string, int> Counts(const nlohmann::json& line, const char* name) {
+template <typename Json>
+std::map<std::string, int> Counts(const Json& line, const char* name) {
     std::map<std::string, int> out;
     for (const auto& [key, value] : Object(line, name).items())
         out[key] = Count(value);
     return out;
 }
 
-std::map<int, int> CountsById(const nlohmann::json& line, const char* name) {
+template <typename Json>
+std::map<int, int> CountsById(const Json& line, const char* name) {
     std::map<int, int> out;
     for (const auto& [key, value] : Object(line, name).items()) {
         int id = 0;
@@ -62,12 +68,15 @@ std::map<int, int> CountsById(const nlohmann::json& line, const char* name) {
     return out;
 }
 
-RunReport Read(const nlohmann::json& line) {
+// Walks the parsed value without ever copying or printing it, so a value nested deep (a damaged
+// or hostile file) costs no stack.
+template <typename Json>
+RunReport Read(const Json& line) {
     if (!line.is_object()) throw Damaged{};
     RunReport report;
     if (const auto seed = line.find("seed"); seed != line.end()) {
         if (!seed->is_number_unsigned()) throw Damaged{};
-        report.seed = seed->get<uint64_t>();
+        report.seed = seed->template get<uint64_t>();
     }
     report.wave = CountOf(line, "wave");
     report.turns = CountOf(line, "turns");
@@ -79,21 +88,30 @@ RunReport Read(const nlohmann::json& line) {
     const auto strengths = line.find("strengths");
     if (strengths == line.end() || !strengths->is_array() || strengths->size() > kMostEntries)
         throw Damaged{};
-    for (const nlohmann::json& taken : *strengths) {
+    for (const Json& taken : *strengths) {
         if (!taken.is_object()) throw Damaged{};
         report.strengths.push_back({CountOf(taken, "id"), CountOf(taken, "wave")});
     }
     const auto revived = line.find("revived");
     if (revived == line.end() || !revived->is_boolean()) throw Damaged{};
-    report.revived = revived->get<bool>();
+    report.revived = revived->template get<bool>();
     if (const auto continued = line.find("continued"); continued != line.end()) {
         if (!continued->is_boolean()) throw Damaged{};
-        report.continued = continued->get<bool>();
+        report.continued = continued->template get<bool>();
     }
     const auto end = line.find("end");
     if (end == line.end() || !end->is_string()) throw Damaged{};
-    report.end = end->get<std::string>();
+    report.end = end->template get<std::string>();
     return report;
+}
+
+template <typename Json>
+std::optional<RunReport> ReadOrNothing(const Json& line) {
+    try {
+        return Read(line);
+    } catch (const Damaged&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -101,11 +119,15 @@ RunReport Read(const nlohmann::json& line) {
 std::optional<RunReport> RunReport::FromJson(std::string_view text) {
     const nlohmann::json line = nlohmann::json::parse(text, nullptr, false);
     if (line.is_discarded()) return std::nullopt;
-    try {
-        return Read(line);
-    } catch (const Damaged&) {
-        return std::nullopt;
-    }
+    return ReadOrNothing(line);
+}
+
+std::optional<RunReport> RunReport::FromJsonValue(const nlohmann::json& value) {
+    return ReadOrNothing(value);
+}
+
+std::optional<RunReport> RunReport::FromJsonValue(const nlohmann::ordered_json& value) {
+    return ReadOrNothing(value);
 }
 
 void RunReport::AddDamageDealt(const std::string& source, int damage) {

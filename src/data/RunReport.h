@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ struct RunReport {
     std::string ToJson() const;
     // A report as ToJson wrote it; nothing when the text is not wholly one (a damaged file).
     static std::optional<RunReport> FromJson(std::string_view text);
+    // The same, from a value parsed as part of a larger file; however deep the value is nested.
+    static std::optional<RunReport> FromJsonValue(const nlohmann::json& value);
+    static std::optional<RunReport> FromJsonValue(const nlohmann::ordered_json& value);
 
     bool operator==(const RunReport&) const = default;
 };

@@ -42,10 +42,17 @@ bool RunReportFile::AppendTo(const std::filesystem::path& file, const RunReport&
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     rotate_if_full(file);
+    std::uintmax_t before = std::filesystem::file_size(file, ec);
+    const bool sized = !ec || ec == std::errc::no_such_file_or_directory;
+    if (ec) before = 0;
     std::ofstream out(file, std::ios::app | std::ios::binary);
     out << report.ToJson() << '\n';
     out.flush();
     if (out) return true;
+    out.close();
+    // A full disk takes part of a line: cut it off, or the next line would be glued to it and
+    // both be lost to a reader.
+    if (sized) std::filesystem::resize_file(file, before, ec);
     engine::Log::Warning("run report: cannot append to {}", file.string());
     return false;
 }

@@ -7,6 +7,7 @@
 #include "data/GamePrefs.h"
 #include "data/RunSnapshotFile.h"
 #include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace Tezmo {
 
@@ -38,6 +39,8 @@ std::optional<RunSnapshot> RunResume::Offered() {
     std::optional<RunSnapshot> snapshot = RunSnapshotFile::Read();
     if (!snapshot) return std::nullopt;
     if (snapshot->serial <= GamePrefs::Get(PrefKeys::LastBankedRun)) {
+        // Banked in memory only: the snapshot stays until the banking reaches the disk.
+        if (!engine::PlayerPrefs::Store().Saved()) return std::nullopt;
         engine::Log::Info("run: the run in {} was banked already; removed",
                           RunSnapshotFile::Path().string());
         RunSnapshotFile::Remove();

@@ -210,7 +210,7 @@ RunSnapshot ReadSnapshot(const OrderedJson& json) {
     snapshot.random = random.get<std::string>();
     // Optional, and never worth the run: a report that does not read is left out.
     if (const auto report = json.find("report"); report != json.end())
-        snapshot.report = RunReport::FromJson(report->dump());
+        snapshot.report = RunReport::FromJsonValue(*report);
     return snapshot;
 }
 

@@ -110,3 +110,20 @@ TEST(RunSnapshotCodec, TheRunReportSoFarIsKeptBesideTheRunAndNeverCostsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RunSnapshotCodec, AReportNestedDeepInAHostileFileNeitherCrashesNorCostsTheRun) {
+    std::string text = Tezmo::RunSnapshotCodec::Write(SampleSnapshot());
+    ASSERT_EQ(text.back(), '}');
+    text.pop_back();
+    // Within the file's bound: a run.json of a megabyte may be nested this deep.
+    constexpr size_t kDepth = 400000;
+    text += ",\"report\":" + std::string(kDepth, '[') + std::string(kDepth, ']') + "}";
+    ASSERT_LE(text.size(), 1u << 20);
+    const RunSnapshotCodec::Result read = RunSnapshotCodec::Read(text);
+    ASSERT_TRUE(read.snapshot) << read.error;
+    EXPECT_EQ(read.snapshot->report, std::nullopt);
+}
+
+}  // namespace

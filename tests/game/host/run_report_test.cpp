@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <map>
@@ -21,6 +24,29 @@ std::vector<std::string> lines_of(const std::filesystem::path& file) {
         lines.push_back(line);
     return lines;
 }
+
+// While it lives, no file of this process may grow past `bytes`: a write that would is cut
+// there and fails, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::uintmax_t bytes) {
+        _signal = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &_before);
+        rlimit limit = _before;
+        limit.rlim_cur = static_cast<rlim_t>(bytes);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit _before{};
+    void (*_signal)(int) = SIG_DFL;
+};
 
 // The bot plays a few turns and leaves as a player does; the report the game appended holds
 // what the run came to.
@@ -136,6 +162,23 @@ TEST(RunReport, TheFileIsBoundedToTwoGenerations) {
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(data.path()))
         ++files;
     EXPECT_EQ(files, 2);
+}
+
+TEST(RunReport, ALineTheDiskCannotTakeWholeLeavesNoTornLineBefore) {
+    kit::TempDir data;
+    const std::filesystem::path file = data.path() / "runs.jsonl";
+    Tezmo::RunReport report;
+    report.end = "dead";
+    ASSERT_TRUE(Tezmo::RunReportFile::AppendTo(file, report));
+    const std::uintmax_t before = std::filesystem::file_size(file);
+    {
+        // The disk takes only part of the next line, as a full one does.
+        const FileSizeLimit limit(before + 10);
+        EXPECT_FALSE(Tezmo::RunReportFile::AppendTo(file, report));
+    }
+    EXPECT_EQ(std::filesystem::file_size(file), before);
+    ASSERT_TRUE(Tezmo::RunReportFile::AppendTo(file, report));
+    EXPECT_EQ(lines_of(file), std::vector<std::string>(2, report.ToJson()));
 }
 
 TEST(RunReport, TheLineNamesEverySource) {

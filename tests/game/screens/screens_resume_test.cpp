@@ -8,6 +8,7 @@
 #include "data/GamePrefs.h"
 #include "data/RunSnapshotFile.h"
 #include "engine/platform/Paths.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/referee/RefereeKit.h"
 #include "game/system/RefereeSystem.h"
 #include "scene/GameScene.h"
@@ -130,6 +131,40 @@ TEST_F(ResumeScreen, AbandoningAsksFirstThenBanksTheRunOnceAndSpendsItsSnapshot)
     Boot(/*restart=*/true);
     EXPECT_EQ(Home().OfferedRun(), std::nullopt);
     EXPECT_EQ(Player().Coin(), 137);
+}
+
+TEST_F(ResumeScreen, ARunAbandonedWhileTheStoreCannotBeWrittenKeepsItsSnapshotAndItsGold) {
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(InterruptARun());
+    RunSnapshot run = *Home().OfferedRun();
+    run.gold = 37;
+    ASSERT_TRUE(RunSnapshotFile::Write(run));
+    Boot(/*restart=*/true);
+    Player().Coin(100);
+
+    // The store's file as the disk holds it, and nothing can be renamed over it meanwhile.
+    const std::filesystem::path prefs = engine::PlayerPrefs::Store().File();
+    const std::filesystem::path onDisk = prefs.string() + ".on-disk";
+    std::filesystem::rename(prefs, onDisk);
+    std::filesystem::create_directories(prefs / "inside");
+    Tap(UIType::MainUI, "abandon");
+    Tap(UIType::MainUI, "confirm/panel/abandon");
+    EXPECT_EQ(Player().Coin(), 137);
+    EXPECT_FALSE(engine::PlayerPrefs::Store().Saved());
+    EXPECT_TRUE(RunSnapshotFile::Exists());
+    EXPECT_EQ(Home().OfferedRun(), std::nullopt);  // banked for this session
+
+    // Closed before the store could be written: the run is offered again, gold and all.
+    std::filesystem::remove_all(prefs);
+    std::filesystem::rename(onDisk, prefs);
+    Boot(/*restart=*/true);
+    EXPECT_EQ(Player().Coin(), 100);
+    ASSERT_TRUE(Home().OfferedRun().has_value());
+    EXPECT_EQ(Home().OfferedRun()->gold, 37);
+    Tap(UIType::MainUI, "abandon");
+    Tap(UIType::MainUI, "confirm/panel/abandon");
+    EXPECT_EQ(Player().Coin(), 137);
+    EXPECT_FALSE(RunSnapshotFile::Exists());
 }
 
 TEST_F(ResumeScreen, ASnapshotBankedAlreadyIsRemovedAndNeverBankedTwice) {

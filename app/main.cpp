@@ -394,13 +394,18 @@ public:
     explicit ReplayPacer(double pace) : _pace(pace), _start(std::chrono::steady_clock::now()) {}
     void After(float delta) {
         if (_pace <= 0.0) return;
-        _recorded += delta;
+        // A recorded delta is what the window's clock said: a machine asleep in the session
+        // (or a hostile file) must not keep the replay waiting for hours.
+        if (!(delta > 0.0f)) return;
+        _recorded += std::min(delta, kLongestFrame);
         std::this_thread::sleep_until(_start +
                                       std::chrono::duration_cast<std::chrono::nanoseconds>(
                                           std::chrono::duration<double>(_recorded / _pace)));
     }
 
 private:
+    static constexpr float kLongestFrame = 0.25f;
+
     double _pace;
     std::chrono::steady_clock::time_point _start;
     double _recorded = 0.0;

@@ -33,7 +33,12 @@ fs::path ReplayArchive::NewSessionFile(const fs::path& dataDirectory) {
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    return folder / (std::string(kPrefix) + stamp + "-" + std::to_string(::getpid()) + kExtension);
+    // Two sessions may start in one second with one process id (a container's first process).
+    const std::string name = std::string(kPrefix) + stamp + "-" + std::to_string(::getpid());
+    fs::path file = folder / (name + kExtension);
+    for (int again = 2; fs::exists(file, ec); ++again)
+        file = folder / (name + "-" + std::to_string(again) + kExtension);
+    return file;
 }
 
 void ReplayArchive::Prune(const fs::path& folder, int keep) {

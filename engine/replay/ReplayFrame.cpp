@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 constexpr uint64_t kMostEvents = 1u << 16;
-constexpr uint64_t kMostPixels = 1u << 15;
+// Wider than any display; a hostile file cannot ask for a frame of gigabytes.
+constexpr uint64_t kMostPixels = 1u << 13;
 constexpr uint64_t kMostDelivered = 1u << 16;
 constexpr uint64_t kMostOutside = 1u << 10;
 constexpr size_t kMostValue = 1u << 16;

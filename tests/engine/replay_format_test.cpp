@@ -176,6 +176,15 @@ TEST_F(ReplayFormat, TheArchiveKeepsTheNewestSessions) {
     EXPECT_TRUE(fs::exists(folder / "notes.txt"));
 }
 
+TEST_F(ReplayFormat, TwoSessionsStartedInOneSecondByOneProcessGetFilesOfTheirOwn) {
+    const fs::path first = engine::ReplayArchive::NewSessionFile(_dir);
+    std::ofstream(first) << "recording";
+    const fs::path second = engine::ReplayArchive::NewSessionFile(_dir);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(second.parent_path(), first.parent_path());
+    EXPECT_EQ(second.extension(), ".tzreplay");
+}
+
 TEST_F(ReplayFormat, TheArchiveLeavesAReplayThePlayerKeptThereAlone) {
     const fs::path folder = engine::ReplayArchive::Folder(_dir);
     fs::create_directories(folder);

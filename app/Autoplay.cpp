@@ -65,7 +65,7 @@ std::string RunLine(const RunRecord& record) {
     line["end"] = record.end;
     if (!record.error.empty()) line["error"] = record.error;
     if (!record.stuck.empty()) line["stuck"] = record.stuck;
-    if (record.report) line["report"] = nlohmann::ordered_json::parse(record.report->ToJson());
+    if (record.report) line["report"] = record.report->ToJsonValue();
     return line.dump();
 }
 

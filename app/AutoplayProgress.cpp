@@ -27,7 +27,7 @@ Json ToJson(const RunRecord& record) {
                 {"end", record.end},
                 {"error", record.error},
                 {"liveObjects", record.liveObjects},
-                {"report", record.report ? Json::parse(record.report->ToJson()) : Json()}};
+                {"report", record.report ? Json(record.report->ToJsonValue()) : Json()}};
 }
 
 RunRecord FromJson(const Json& json) {

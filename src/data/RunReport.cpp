@@ -145,6 +145,10 @@ void RunReport::NoteChain(int length) {
 }
 
 std::string RunReport::ToJson() const {
+    return ToJsonValue().dump();
+}
+
+nlohmann::ordered_json RunReport::ToJsonValue() const {
     nlohmann::ordered_json line;
     if (seed) line["seed"] = *seed;
     line["wave"] = wave;
@@ -160,7 +164,7 @@ std::string RunReport::ToJson() const {
     line["revived"] = revived;
     if (continued) line["continued"] = true;
     line["end"] = end;
-    return line.dump();
+    return line;
 }
 
 }  // namespace Tezmo

@@ -39,6 +39,8 @@ struct RunReport {
     void NoteChain(int length);
     // One JSON object on one line, without a line end.
     std::string ToJson() const;
+    // The same object, to go into a larger file.
+    nlohmann::ordered_json ToJsonValue() const;
     // A report as ToJson wrote it; nothing when the text is not wholly one (a damaged file).
     static std::optional<RunReport> FromJson(std::string_view text);
     // The same, from a value parsed as part of a larger file; however deep the value is nested.

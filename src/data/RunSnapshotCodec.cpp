@@ -232,7 +232,7 @@ std::string RunSnapshotCodec::Write(const RunSnapshot& snapshot) {
                      {"monstersMade", snapshot.monstersMade},
                      {"bricks", snapshot.bricks},
                      {"random", snapshot.random}};
-    if (snapshot.report) json["report"] = OrderedJson::parse(snapshot.report->ToJson());
+    if (snapshot.report) json["report"] = snapshot.report->ToJsonValue();
     return json.dump();
 }
 

@@ -2,8 +2,8 @@
 # Recorded sessions play back to the same end: scripted sessions with a revival advert, a
 # purchase paid by an advert, a level-up choice, and all three in one session are recorded,
 # replayed headless and in a window under Xvfb, and each replay ends with the same save and
-# run report byte for byte and the same last frame pixel for pixel. Then a foreign file, one made with other tables and a cut one are
-# refused as they should be.
+# run report byte for byte and the same last frame pixel for pixel. Then a foreign file, one
+# made with other tables and a cut one are refused as they should be.
 set -u
 source "$(dirname "$0")/lib/report.sh"
 tezmo="$1"
